@@ -1,0 +1,19 @@
+# One interface target carries the language standard, warnings and sanitizer flags;
+# every target of the project links it instead of repeating them.
+add_library(velmora_options INTERFACE)
+target_compile_features(velmora_options INTERFACE cxx_std_17)
+set_target_properties(velmora_options PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+if(MSVC)
+    # The descriptor banks hold UTF-8 literals with accented letters.
+    target_compile_options(velmora_options INTERFACE /W4 /utf-8 /permissive-)
+else()
+    target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wpedantic)
+endif()
+
+if(VELMORA_SANITIZE)
+    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(velmora_options INTERFACE ${sanitize_flags})
+    target_link_options(velmora_options INTERFACE ${sanitize_flags})
+endif()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/answer_record.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+using ReportLines = std::vector<std::string>;
+
+enum class Temperament { NF, NT, SJ, SP };
+
+// The temperament as the analysis section and the time section choose it. They test
+// the elements in different orders but agree whenever every element is 0 or 1.
+Temperament analysisTemperament(const AInt& P2);
+Temperament timeTemperament(const AInt& P2);
+
+// Each routine appends its section to the end of the lines; none clears or replaces.
+void Conclusion1(AInt P2, ReportLines& lines); // type letters
+void Conclusion2(AInt P2, ReportLines& lines); // temperament, matching types, work style
+void Conclusion3(AInt P2, ReportLines& lines); // assets and liabilities with time
+void Conclusion4(AInt P2, ReportLines& lines); // problem-solving hint
+
+// The whole report: the four sections in order.
+ReportLines composeReport(const AInt& P2);
+
+} // namespace velmora
