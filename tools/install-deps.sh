@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick
 )

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/answer_record.h"
+#include "core/descriptor_banks.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace velmora::ui {
+
+struct MainWindowStatus;
+
+// The hub of a run: opens the steps, the results and the trait selection, and says
+// in its status line what to do next. It holds no answers of its own.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(Language language, AInt& P2, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+signals:
+    // Emitted by Exit just before the program ends with code 0.
+    void exitRequested();
+
+private slots:
+    void Button1Click();
+    void Button6Click();
+    void Button7Click();
+    void Step51Click();
+
+private:
+    void connectCommands();
+    void stepButtonClick(int step);
+    void stepMenuClick(int step);
+    void setStatus(const char* text);
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    Language language_;
+    const MainWindowStatus& status_;
+    AInt& P2_;
+};
+
+class TForm1 final : public MainWindow {
+public:
+    explicit TForm1(AInt& P2) : MainWindow(Language::English, P2) { setObjectName(QStringLiteral("TForm1")); }
+};
+
+class TForm1Esp final : public MainWindow {
+public:
+    explicit TForm1Esp(AInt& P2) : MainWindow(Language::Spanish, P2) { setObjectName(QStringLiteral("TForm1Esp")); }
+};
+
+} // namespace velmora::ui

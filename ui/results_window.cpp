@@ -1,0 +1,39 @@
+#include "results_window.h"
+
+#include "report/report.h"
+#include "ui_results_window.h"
+#include "window_support.h"
+
+namespace velmora::ui {
+
+TForm7::TForm7(const AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::ResultsWindow>())
+{
+    setObjectName(QStringLiteral("TForm7"));
+    ui_->setupUi(this);
+    applyBaseFont(*this);
+    setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
+    placeWindow(*this, {541, 77}, {603, 468});
+    focusOnOpen(*ui_->Memo1);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    FormCreate(P2);
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::FormCreate(AInt P2)
+{
+    // The report follows the memo's own first line; one setPlainText keeps this a single layout pass.
+    QString text = ui_->Memo1->toPlainText();
+    for (const std::string& line : composeReport(P2)) {
+        text += QLatin1Char('\n');
+        text += QString::fromStdString(line);
+    }
+    ui_->Memo1->setPlainText(text);
+}
+
+void TForm7::Button1Click()
+{
+    close();
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,43 @@
+#include "start_window.h"
+
+#include "ui_start_window.h"
+#include "window_openers.h"
+#include "window_support.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace velmora::ui {
+
+TForm2::TForm2(AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    ui_->setupUi(this);
+    applyBaseFont(*this);
+    setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
+    placeWindow(*this, {496, 190}, {707, 299});
+    focusOnOpen(*ui_->Button1);
+
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit(); // the start window holds the run: closing it ends everything
+}
+
+void TForm2::Button1Click()
+{
+    openMainWindow(Language::English, P2_);
+}
+
+void TForm2::Button2Click()
+{
+    openMainWindow(Language::Spanish, P2_);
+}
+
+} // namespace velmora::ui

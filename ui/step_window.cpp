@@ -1,0 +1,90 @@
+#include "step_window.h"
+
+#include "step_window_layout.h"
+#include "ui_step_window.h"
+#include "window_support.h"
+
+#include <array>
+
+namespace velmora::ui {
+namespace {
+
+constexpr char kRowLetters[] = "abcdefghi";
+
+QString captionOf(Language language, int step)
+{
+    const QString caption = language == Language::Spanish
+                                ? QStringLiteral("Velmora Personality Analysis (Esp) - Paso %1")
+                                : QStringLiteral("Velmora Personality Analysis - Step %1");
+    return withMakersNotice(caption.arg(step));
+}
+
+} // namespace
+
+StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::StepWindow>()), language_(language), step_(step), P2_(P2)
+{
+    ui_->setupUi(this);
+    boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
+               ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};
+    fields_ = {{ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7, ui_->Edit8,
+                ui_->Edit9}};
+    applyBaseFont(*this);
+    QFont labelFont = ui_->Label1->font();
+    labelFont.setPixelSize(16);
+    ui_->Label1->setFont(labelFont);
+    setWindowTitle(captionOf(language, step));
+    applyLayout();
+    focusOnOpen(*ui_->Button1);
+    connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
+    FormCreate();
+}
+
+StepWindow::~StepWindow() = default;
+
+void StepWindow::applyLayout()
+{
+    const StepLayout& layout = kStepLayouts.at(static_cast<std::size_t>(step_ - 1));
+    placeWindow(*this, layout.position, layout.clientSize);
+    ui_->Image1->setGeometry(layout.picture);
+    ui_->Image1->setPixmap(QPixmap(QString::fromLatin1(layout.pictureResource)));
+    ui_->Button1->move(layout.submitButton);
+
+    const RowHeights heights = language_ == Language::Spanish ? kSpanishRowHeights : kEnglishRowHeights;
+    for (int row = 1; row <= kStepRows; ++row) {
+        const int top = kFirstRowTop + kRowSpacing * (row - 1);
+        QCheckBox* box = boxes_[row];
+        QLineEdit* field = fields_[row];
+        box->setGeometry(box->x(), top, box->width(), heights.checkBox);
+        field->setGeometry(field->x(), top, field->width(), heights.textField);
+    }
+}
+
+void StepWindow::FormCreate()
+{
+    MkRndList(List1_);
+    const aStr& bank = descriptorBank(language_, step_);
+    for (int row = 1; row <= kStepRows; ++row) {
+        const std::string_view descriptor = bank[List1_[row].Idx];
+        const QString text = QString::fromUtf8(descriptor.data(), static_cast<qsizetype>(descriptor.size()));
+        const QChar letter = QLatin1Char(kRowLetters[row - 1]);
+        fields_[row]->setText(text);
+        boxes_[row]->setAccessibleName(QStringLiteral("%1, %2").arg(letter).arg(text.trimmed()));
+    }
+}
+
+TickStates StepWindow::tickStates() const
+{
+    TickStates ticks{};
+    for (int row = 1; row <= kStepRows; ++row)
+        ticks[row] = boxes_[row]->isChecked();
+    return ticks;
+}
+
+void StepWindow::Button1Click()
+{
+    ScoreStep(tickStates(), List1_, poleTable(language_, step_), step_, P2_);
+    close();
+}
+
+} // namespace velmora::ui

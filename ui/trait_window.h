@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/answer_record.h"
+#include "core/descriptor_banks.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QButtonGroup;
+
+namespace Ui {
+class TraitWindow;
+}
+
+namespace velmora::ui {
+
+// For a user who knows their preferences: one pole per dichotomy picked directly,
+// then a results window for them. It stays open for another choice.
+class TraitWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TraitWindow(Language language, AInt& P2, QWidget* parent = nullptr);
+    ~TraitWindow() override;
+
+    // The selected option of a group (1..4): 0 or 1, or -1 when none is selected.
+    int itemIndex(int group) const;
+
+private slots:
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void groupOptions();
+
+    std::unique_ptr<Ui::TraitWindow> ui_;
+    std::array<QButtonGroup*, 4> groups_{};
+    AInt& P2_;
+};
+
+class TForm9 final : public TraitWindow {
+public:
+    explicit TForm9(AInt& P2) : TraitWindow(Language::English, P2) { setObjectName(QStringLiteral("TForm9")); }
+};
+
+class TForm9Esp final : public TraitWindow {
+public:
+    explicit TForm9Esp(AInt& P2) : TraitWindow(Language::Spanish, P2) { setObjectName(QStringLiteral("TForm9Esp")); }
+};
+
+} // namespace velmora::ui

@@ -1,0 +1,58 @@
+#include "window_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace velmora::ui {
+
+QString productWithVersion(const char* product)
+{
+    return QStringLiteral("%1 v%2").arg(QString::fromUtf8(product), QStringLiteral(VELMORA_VERSION));
+}
+
+QString withMakersNotice(const QString& caption)
+{
+    return caption + QStringLiteral(" \u2014 made by the Velmora team");
+}
+
+void applyBaseFont(QWidget& window)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    window.setFont(font);
+}
+
+void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
+{
+    window.resize(clientSize);
+    window.move(designedPosition);
+}
+
+void focusOnOpen(QWidget& control)
+{
+    // Set before the window is shown, this makes the control its window's focus widget.
+    control.setFocus(Qt::OtherFocusReason);
+}
+
+void applyText(QObject& root, const ControlText& entry)
+{
+    QObject* control = root.findChild<QObject*>(QString::fromLatin1(entry.objectName));
+    const QString text = QString::fromUtf8(entry.text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+    else if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(text);
+    else
+        Q_ASSERT_X(false, "applyText", entry.objectName);
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+namespace velmora::ui {
+
+// "<product> v<version>", the start of the captions that carry a version designation.
+QString productWithVersion(const char* product);
+
+// Appends the maker's notice that ends every caption.
+QString withMakersNotice(const QString& caption);
+
+// The windows' base font: Tahoma at 11 px, or its closest installed substitute.
+void applyBaseFont(QWidget& window);
+
+// A window opens at its designed screen position with its designed client size.
+void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
+
+// Keyboard focus starts on this control when its window is shown.
+void focusOnOpen(QWidget& control);
+
+// A caption for the control with this object name: button, label, group box, menu or action.
+struct ControlText {
+    const char* objectName;
+    const char* text;
+};
+void applyText(QObject& root, const ControlText& entry);
+
+template <typename Texts>
+void applyTexts(QObject& root, const Texts& texts)
+{
+    for (const ControlText& entry : texts)
+        applyText(root, entry);
+}
+
+// Creates a window that frees itself when closed, and shows it.
+template <typename Window, typename... Args>
+Window* openWindow(Args&&... args)
+{
+    auto* window = new Window(std::forward<Args>(args)...);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+} // namespace velmora::ui
