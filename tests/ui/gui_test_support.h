@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/answer_record.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::ui::testing {
+
+// The open windows whose object name (the window class) is `name`, in no particular order.
+std::vector<QWidget*> openWindows(const QString& name);
+
+// Runs the action and returns the one window of that class it opened.
+QWidget* windowOpenedBy(const QString& name, const std::function<void()>& action);
+
+// The one open window of that class; fails the test when there is not exactly one.
+QWidget* onlyWindow(const QString& name);
+
+// A control of a window, found by object name; fails the test when it is missing.
+template <typename Control = QWidget>
+Control* control(QWidget* window, const QString& name)
+{
+    auto* found = window ? window->findChild<Control*>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// Clicks a button with the mouse, as a user would.
+void click(QWidget* window, const QString& buttonName);
+
+// Chooses a menu item of a main window.
+void chooseMenuItem(QWidget* window, const QString& actionName);
+
+// Lets windows that closed themselves be destroyed.
+void processDeletions();
+
+// The memo's lines, split exactly at line breaks.
+std::vector<std::string> memoLines(QWidget* resultsWindow);
+
+// "Memo1" followed by the report of the record.
+std::vector<std::string> expectedMemo(const AInt& record);
+
+// Every test starts with no window open and closes what it opened.
+class GuiTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    AInt P2{};
+};
+
+} // namespace velmora::ui::testing

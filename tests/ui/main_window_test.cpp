@@ -1,0 +1,157 @@
+#include "gui_test_support.h"
+#include "main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace velmora::ui::testing {
+namespace {
+
+class MainWindowTest : public GuiTest {
+protected:
+    QWidget* openMain(Language language)
+    {
+        QWidget* window = language == Language::Spanish ? static_cast<QWidget*>(new TForm1Esp(P2))
+                                                        : static_cast<QWidget*>(new TForm1(P2));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window;
+    }
+    static QString status(QWidget* main) { return control<QLineEdit>(main, QStringLiteral("Edit1"))->text(); }
+};
+
+struct Route {
+    Language language;
+    const char* command; // a button or a menu item
+    const char* opens;
+    const char* status;  // nullptr: the status line stays as it was
+};
+
+const Route kRoutes[] = {
+    {Language::English, "Button2", "TForm3", "Click button (Step 2) to Continue"},
+    {Language::English, "Button3", "TForm4", "Click button (Step 3) to Continue"},
+    {Language::English, "Button4", "TForm5", "Click button (Step 4) to Continue"},
+    {Language::English, "Button5", "TForm6", "Click button (Step 5 - Results) to Continue"},
+    {Language::English, "Button6", "TForm7", "Thank You For Using Velmora Personal Analysis 1"},
+    {Language::English, "Button7", "TForm9", nullptr},
+    {Language::English, "Step11", "TForm3", "Click Step 2 to Continue"},
+    {Language::English, "Step21", "TForm4", "Click Step 3 to Continue"},
+    {Language::English, "Step31", "TForm5", "Click Step 4 to Continue"},
+    {Language::English, "Step41", "TForm6", "Click button Step 5 - Results to Continue"},
+    {Language::English, "Step51", "TForm7", "Thank You For Using Velmora Personality Analysis 2"},
+    {Language::English, "Step12", "TForm9", nullptr},
+    {Language::Spanish, "Button2", "TForm3esp", "Botón (Paso 2) Haga clic para continuar"},
+    {Language::Spanish, "Button3", "TForm4esp", "Botón (Paso 3) Haga clic para continuar"},
+    {Language::Spanish, "Button4", "TForm5esp", "Botón (Paso 4) Haga clic para continuar"},
+    {Language::Spanish, "Button5", "TForm6esp", "Botón (Paso 5 - Resultados) Haga clic para continuar"},
+    {Language::Spanish, "Button6", "TForm7", "Thank You For Using Velmora Personal Analysis 1"},
+    {Language::Spanish, "Button7", "TForm9Esp", nullptr},
+    {Language::Spanish, "Step11", "TForm3", "Click Step 2 to Continue"},
+    {Language::Spanish, "Step21", "TForm4", "Click Step 3 to Continue"},
+    {Language::Spanish, "Step31", "TForm5", "Click Step 4 to Continue"},
+    {Language::Spanish, "Step41", "TForm6", "Click button Step 5 - Results to Continue"},
+    {Language::Spanish, "Step51", "TForm7", "Thank You For Using Velmora Personality Analysis 2"},
+    {Language::Spanish, "Step12", "TForm9Esp", nullptr},
+};
+
+TEST_F(MainWindowTest, EveryCommandOpensItsWindowAndSetsTheStatusLine)
+{
+    for (const Route& route : kRoutes) {
+        SCOPED_TRACE(std::string(route.command) + " in the " +
+                     (route.language == Language::Spanish ? "Spanish" : "English") + " window");
+        QWidget* main = openMain(route.language);
+        const QString command = QString::fromLatin1(route.command);
+        const QString before = status(main);
+        QWidget* opened = windowOpenedBy(QString::fromLatin1(route.opens), [&] {
+            if (command.startsWith(QStringLiteral("Button")))
+                click(main, command);
+            else
+                chooseMenuItem(main, command);
+        });
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(status(main), route.status ? QString::fromUtf8(route.status) : before);
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, OpensWithItsGuidanceAndExitFocused)
+{
+    QWidget* english = openMain(Language::English);
+    EXPECT_EQ(status(english), QStringLiteral("Select Step 1 or Special Analysis"));
+    EXPECT_EQ(english->focusWidget(), control<QWidget>(english, QStringLiteral("Button1")));
+    EXPECT_EQ(english->size(), QSize(620, 294));
+    EXPECT_TRUE(english->windowTitle().startsWith(QStringLiteral("Velmora Personality Analysis")));
+
+    QWidget* spanish = openMain(Language::Spanish);
+    EXPECT_EQ(status(spanish), QStringLiteral("Seleccione el Paso 1 o Análisis Especial"));
+}
+
+TEST_F(MainWindowTest, SpanishCaptionsWithTheQuestionnaireMenuKeptInEnglish)
+{
+    QWidget* main = openMain(Language::Spanish);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Label1", "Beinvenida"}, {"Button2", "Paso 1"}, {"Button3", "Paso 2"}, {"Button4", "Paso 3"},
+        {"Button5", "Paso 4"}, {"Button6", "Paso 5 - Resultado"}, {"Button7", "Analisis Especial"},
+        {"Button1", "salida"},
+    };
+    for (const auto& [name, text] : buttons) {
+        QWidget* widget = control<QWidget>(main, QString::fromLatin1(name));
+        const QString shown = widget->property("text").toString();
+        EXPECT_EQ(shown, QString::fromUtf8(text)) << name;
+    }
+    const std::pair<const char*, const char*> menus[] = {
+        {"File1", "archivo"}, {"raitEvaluatoin1", "evaluacion cuestionario"}, {"raitEvaluation1", "evaluacion rasgo"}};
+    for (const auto& [name, title] : menus)
+        EXPECT_EQ(control<QMenu>(main, QString::fromLatin1(name))->title(), QString::fromUtf8(title)) << name;
+    const std::pair<const char*, const char*> items[] = {
+        {"Exit1", "Exit"}, {"Step11", "Step 1"}, {"Step21", "Step 2"}, {"Step31", "Step 3"}, {"Step41", "Step 4"},
+        {"Step51", "Step 5 - Results"}, {"Step12", "Paso 1"}};
+    for (const auto& [name, text] : items)
+        EXPECT_EQ(control<QAction>(main, QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
+}
+
+TEST_F(MainWindowTest, TabOrderStartsAtExitThenStatusThenTheSteps)
+{
+    QWidget* main = openMain(Language::English);
+    const char* expected[] = {"Button1", "Edit1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+    QWidget* current = control<QWidget>(main, QStringLiteral("Button1"));
+    for (const char* name : expected) {
+        EXPECT_EQ(current->objectName(), QString::fromLatin1(name));
+        current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(main))
+            current = current->nextInFocusChain();
+    }
+}
+
+TEST_F(MainWindowTest, ExitEndsTheEventLoopWithZeroWithoutClosingAnyWindow)
+{
+    for (const char* command : {"Button1", "Exit1"}) {
+        SCOPED_TRACE(command);
+        auto* main = static_cast<MainWindow*>(openMain(Language::English));
+        click(main, QStringLiteral("Button2"));
+        QWidget* step = onlyWindow(QStringLiteral("TForm3"));
+        QSignalSpy exitRequests(main, &MainWindow::exitRequested);
+
+        QTimer::singleShot(0, main, [main, command] {
+            const QString name = QString::fromLatin1(command);
+            if (name == QStringLiteral("Exit1"))
+                main->findChild<QAction*>(name)->trigger();
+            else
+                main->findChild<QPushButton*>(name)->click();
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(exitRequests.count(), 1);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE(step->isVisible());
+        TearDown();
+    }
+}
+
+} // namespace
+} // namespace velmora::ui::testing

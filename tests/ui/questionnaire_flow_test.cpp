@@ -1,0 +1,126 @@
+// A whole run through the real windows, from the start window to the report.
+#include "core/descriptor_banks.h"
+#include "gui_test_support.h"
+#include "start_window.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace velmora::ui::testing {
+namespace {
+
+struct StepAnswer {
+    const char* button;       // main window button of the step
+    const char* stepWindow;   // the window it opens
+    std::vector<int> ticked;  // rows to tick
+};
+
+// The pole that the ticked rows imply, read from the descriptors the window shows.
+std::int32_t poleOfTickedDescriptors(QWidget* window, Language language, int step)
+{
+    const aStr& bank = descriptorBank(language, step);
+    int first = 0;
+    int second = 0;
+    int counted = 0;
+    for (int row = 1; row <= 9 && counted < 5; ++row) {
+        if (!window->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(row))->isChecked())
+            continue;
+        ++counted;
+        const QString shown = window->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row))->text();
+        for (int n = 1; n <= kDescriptorsPerBank; ++n) {
+            if (shown == QString::fromUtf8(bank[n].data(), static_cast<qsizetype>(bank[n].size())))
+                (poleTable(language, step)[n] == 0 ? first : second) += 1;
+        }
+    }
+    return first < second ? 1 : 0;
+}
+
+class QuestionnaireFlowTest : public GuiTest {
+protected:
+    // Answers the four steps from a main window and returns the poles the ticks imply.
+    AInt answerSteps(QWidget* main, Language language, const std::vector<StepAnswer>& answers)
+    {
+        AInt implied{};
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            const StepAnswer& answer = answers[i];
+            const int step = static_cast<int>(i) + 1;
+            QWidget* window = windowOpenedBy(QString::fromLatin1(answer.stepWindow),
+                                             [&] { click(main, QString::fromLatin1(answer.button)); });
+            if (window == nullptr)
+                return implied;
+            for (int row : answer.ticked)
+                click(window, QStringLiteral("CheckBox%1").arg(row));
+            implied[step] = poleOfTickedDescriptors(window, language, step);
+            click(window, QStringLiteral("Button1"));
+            processDeletions();
+        }
+        return implied;
+    }
+};
+
+const std::vector<int> kSecondPoleMajority{2, 3, 4, 6, 7};
+const std::vector<int> kFirstPoleMajority{1, 2, 3, 5, 8};
+const std::vector<int> kSevenTicksFirstFiveDecide{1, 2, 3, 4, 5, 6, 8};
+
+TEST_F(QuestionnaireFlowTest, EnglishRunFromStartToReport)
+{
+    auto* start = new TForm2(P2);
+    start->show();
+    click(start, QStringLiteral("Button1"));
+    QWidget* main = onlyWindow(QStringLiteral("TForm1"));
+    ASSERT_NE(main, nullptr);
+
+    const AInt implied = answerSteps(main, Language::English,
+                                     {{"Button2", "TForm3", kSecondPoleMajority},
+                                      {"Button3", "TForm4", kFirstPoleMajority},
+                                      {"Button4", "TForm5", kSevenTicksFirstFiveDecide},
+                                      {"Button5", "TForm6", kSecondPoleMajority}});
+    EXPECT_EQ(implied, (AInt{{1, 0, 0, 1}}));
+    EXPECT_EQ(P2, implied);
+
+    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    EXPECT_EQ(memoLines(results), expectedMemo(implied));
+}
+
+TEST_F(QuestionnaireFlowTest, SpanishRunUsesTheSpanishStepsAndTheEnglishReport)
+{
+    auto* start = new TForm2(P2);
+    start->show();
+    click(start, QStringLiteral("Button2"));
+    QWidget* main = onlyWindow(QStringLiteral("TForm1Esp"));
+    ASSERT_NE(main, nullptr);
+
+    const AInt implied = answerSteps(main, Language::Spanish,
+                                     {{"Button2", "TForm3esp", kFirstPoleMajority},
+                                      {"Button3", "TForm4esp", kSecondPoleMajority},
+                                      {"Button4", "TForm5esp", kSecondPoleMajority},
+                                      {"Button5", "TForm6esp", {}}});
+    EXPECT_EQ(implied, (AInt{{0, 1, 1, 0}}));
+    EXPECT_EQ(P2, implied);
+
+    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    EXPECT_EQ(memoLines(results), expectedMemo(implied));
+}
+
+TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
+{
+    auto* start = new TForm2(P2);
+    start->show();
+    click(start, QStringLiteral("Button2"));
+    click(start, QStringLiteral("Button1"));
+    QWidget* spanish = onlyWindow(QStringLiteral("TForm1Esp"));
+    QWidget* english = onlyWindow(QStringLiteral("TForm1"));
+    ASSERT_TRUE(spanish && english);
+
+    answerSteps(spanish, Language::Spanish, {{"Button2", "TForm3esp", kSecondPoleMajority}});
+    QWidget* step2 = windowOpenedBy(QStringLiteral("TForm4"), [&] { click(english, QStringLiteral("Button3")); });
+    for (int row : kSecondPoleMajority)
+        click(step2, QStringLiteral("CheckBox%1").arg(row));
+    click(step2, QStringLiteral("Button1"));
+
+    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
+    EXPECT_EQ(memoLines(results), expectedMemo(AInt{{1, 1, 0, 0}}));
+}
+
+} // namespace
+} // namespace velmora::ui::testing

@@ -1,0 +1,86 @@
+#include "gui_test_support.h"
+#include "start_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace velmora::ui::testing {
+namespace {
+
+class StartWindowTest : public GuiTest {
+protected:
+    QWidget* showStartWindow()
+    {
+        auto* start = new TForm2(P2);
+        start->setAttribute(Qt::WA_DeleteOnClose);
+        start->show();
+        return start;
+    }
+};
+
+TEST_F(StartWindowTest, ShowsItsDesignedCaptionsSizeAndFocus)
+{
+    QWidget* start = showStartWindow();
+    EXPECT_TRUE(start->windowTitle().startsWith(QStringLiteral("Velmora Personality Analyzer v")));
+    EXPECT_EQ(start->size(), QSize(707, 299));
+    EXPECT_EQ(control<QPushButton>(start, QStringLiteral("Button1"))->text(), QStringLiteral("Start In English"));
+    EXPECT_EQ(control<QPushButton>(start, QStringLiteral("Button2"))->text(), QStringLiteral("comenzara en Espanol"));
+    EXPECT_EQ(control<QWidget>(start, QStringLiteral("Image1"))->geometry(), QRect(16, 16, 672, 236));
+    EXPECT_EQ(start->focusWidget(), control<QWidget>(start, QStringLiteral("Button1")));
+}
+
+TEST_F(StartWindowTest, EachClickOpensOneMoreMainWindowOfItsLanguage)
+{
+    QWidget* start = showStartWindow();
+    QWidget* first = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* second = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* spanish = windowOpenedBy(QStringLiteral("TForm1Esp"), [&] { click(start, QStringLiteral("Button2")); });
+    ASSERT_TRUE(first && second && spanish);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(start->isVisible());
+
+    // Both English main windows feed the one answer record.
+    auto* firstStep = windowOpenedBy(QStringLiteral("TForm3"), [&] { click(first, QStringLiteral("Button2")); });
+    control<QAbstractButton>(firstStep, QStringLiteral("CheckBox2"))->setChecked(true);
+    click(firstStep, QStringLiteral("Button1"));
+    auto* secondStep = windowOpenedBy(QStringLiteral("TForm6"), [&] { click(second, QStringLiteral("Button5")); });
+    control<QAbstractButton>(secondStep, QStringLiteral("CheckBox4"))->setChecked(true);
+    click(secondStep, QStringLiteral("Button1"));
+    EXPECT_EQ(P2, (AInt{{1, 0, 0, 1}}));
+}
+
+TEST_F(StartWindowTest, ClosingItEndsTheRunEvenWithOtherWindowsOpen)
+{
+    QWidget* start = showStartWindow();
+    click(start, QStringLiteral("Button1"));
+    click(onlyWindow(QStringLiteral("TForm1")), QStringLiteral("Button7"));
+    ASSERT_EQ(openWindows(QStringLiteral("TForm9")).size(), 1u);
+
+    QTimer::singleShot(0, start, [start] { start->close(); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&failsafe, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+}
+
+TEST_F(StartWindowTest, ClosingAMainWindowLeavesTheRunGoing)
+{
+    QWidget* start = showStartWindow();
+    click(start, QStringLiteral("Button2"));
+    QWidget* main = onlyWindow(QStringLiteral("TForm1Esp"));
+    ASSERT_NE(main, nullptr);
+
+    QTimer::singleShot(0, main, [main] { main->close(); });
+    QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 7); // only our own timer ended the loop
+    EXPECT_TRUE(start->isVisible());
+    processDeletions();
+    EXPECT_TRUE(openWindows(QStringLiteral("TForm1Esp")).empty());
+}
+
+} // namespace
+} // namespace velmora::ui::testing
