@@ -20,6 +20,7 @@ void styleWelcomeLabel(QLabel& label)
     palette.setColor(QPalette::WindowText, Qt::black);
     label.setPalette(palette);
     label.setAutoFillBackground(true);
+    label.setMargin(2);
     label.adjustSize();
 }
 

@@ -4,6 +4,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <set>
 
 namespace velmora::ui::testing {
 namespace {
@@ -113,6 +116,31 @@ TEST_F(TraitWindowTest, CaptionsOptionsAndFocusInBothLanguages)
         EXPECT_EQ(window->focusWidget(), control<QWidget>(window, QStringLiteral("Button1")));
         TearDown();
     }
+}
+
+TEST_F(TraitWindowTest, EveryGroupCanBeAnsweredFromTheKeyboard)
+{
+    QWidget* window = openTraits(Language::English);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // Tab through the window once; in every group, the arrow keys then pick the second option.
+    std::set<QString> groupsReached;
+    for (int press = 0; press < 12; ++press) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (auto* option = qobject_cast<QRadioButton*>(focused)) {
+            const QString group = option->parentWidget()->objectName();
+            if (groupsReached.insert(group).second) {
+                QTest::keyClick(focused, Qt::Key_Space);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(groupsReached.size(), 4u);
+    for (int group = 1; group <= 4; ++group)
+        EXPECT_EQ(static_cast<TraitWindow*>(window)->itemIndex(group), 1) << "group " << group;
 }
 
 TEST_F(TraitWindowTest, CloseClosesItsOwnWindowOnly)
