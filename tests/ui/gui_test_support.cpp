@@ -58,6 +58,19 @@ void chooseMenuItem(QWidget* window, const QString& actionName)
     action->trigger();
 }
 
+std::vector<std::string> tabOrder(QWidget* window, const QString& first, int count)
+{
+    std::vector<std::string> names;
+    QWidget* current = control<QWidget>(window, first);
+    while (current != nullptr && static_cast<int>(names.size()) < count) {
+        names.push_back(current->objectName().toStdString());
+        do {
+            current = current->nextInFocusChain();
+        } while (current != nullptr && (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisibleTo(window)));
+    }
+    return names;
+}
+
 void processDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

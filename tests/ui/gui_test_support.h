@@ -40,6 +40,9 @@ void click(QWidget* window, const QString& buttonName);
 // Chooses a menu item of a main window.
 void chooseMenuItem(QWidget* window, const QString& actionName);
 
+// Object names of the controls that Tab visits, from the given control on.
+std::vector<std::string> tabOrder(QWidget* window, const QString& first, int count);
+
 // Lets windows that closed themselves be destroyed.
 void processDeletions();
 

@@ -118,14 +118,9 @@ TEST_F(MainWindowTest, SpanishCaptionsWithTheQuestionnaireMenuKeptInEnglish)
 TEST_F(MainWindowTest, TabOrderStartsAtExitThenStatusThenTheSteps)
 {
     QWidget* main = openMain(Language::English);
-    const char* expected[] = {"Button1", "Edit1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
-    QWidget* current = control<QWidget>(main, QStringLiteral("Button1"));
-    for (const char* name : expected) {
-        EXPECT_EQ(current->objectName(), QString::fromLatin1(name));
-        current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(main))
-            current = current->nextInFocusChain();
-    }
+    const std::vector<std::string> expected{"Button1", "Edit1",   "Button2", "Button3", "Button4",
+                                            "Button5", "Button6", "Button7", "Button1"};
+    EXPECT_EQ(tabOrder(main, QStringLiteral("Button1"), 9), expected);
 }
 
 TEST_F(MainWindowTest, ExitEndsTheEventLoopWithZeroWithoutClosingAnyWindow)

@@ -109,6 +109,18 @@ TEST_F(StepWindowTest, LayoutCaptionsAndFocusFollowTheDesign)
     }
 }
 
+TEST_F(StepWindowTest, TabGoesFromSubmitThroughTheTickBoxesToTheFields)
+{
+    QWidget* window = openStep(Language::English, 4);
+    std::vector<std::string> expected{"Button1"};
+    for (int row = 1; row <= 9; ++row)
+        expected.push_back("CheckBox" + std::to_string(row));
+    for (int row = 1; row <= 9; ++row)
+        expected.push_back("Edit" + std::to_string(row));
+    expected.push_back("Button1");
+    EXPECT_EQ(tabOrder(window, QStringLiteral("Button1"), 20), expected);
+}
+
 TEST_F(StepWindowTest, EachTickBoxIsNamedAfterItsDescriptorForScreenReaders)
 {
     QWidget* window = openStep(Language::Spanish, 1);
