@@ -30,5 +30,10 @@ if(NOT VELMORA_SANITIZE)
         "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
+# Whether glibc fortified anything shows in the program only where a call had
+# a buffer size known at compile time; tools/check-hardening.sh falls back on
+# the compile commands, so every build writes them.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
 # Full RELRO: relocations are resolved at start-up and the tables made read-only.
 target_link_options(velmora_options INTERFACE "LINKER:-z,relro,-z,now")

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Reads an ELF program and fails unless it carries every protection Debian's own
 # packages get: PIE, full RELRO (RELRO + BIND_NOW), stack protector, fortified calls.
-# Works on stripped binaries: it only reads headers and dynamic symbols.
+# Works on stripped binaries: it only reads headers and dynamic symbols, and the
+# compile commands of the build that made the program, when given.
 set -euo pipefail
 
-if (($# != 1)); then
-    echo "usage: $0 BINARY" >&2
+if (($# < 1 || $# > 2)); then
+    echo "usage: $0 BINARY [COMPILE_COMMANDS_JSON]" >&2
     exit 2
 fi
 binary=$1
+compile_commands=${2:-}
 if [[ ! -f "$binary" ]]; then
     echo "$binary: no such file" >&2
+    exit 2
+fi
+if [[ -n "$compile_commands" && ! -f "$compile_commands" ]]; then
+    echo "$compile_commands: no such file" >&2
     exit 2
 fi
 
@@ -32,20 +38,36 @@ fi
 if ! grep -q '__stack_chk_fail' <<<"$symbols"; then
     missing+=("stack protector (__stack_chk_fail)")
 fi
-# A program that calls none of the functions glibc can fortify has no __*_chk
-# symbol to show however it was built; only unprotected calls with no protected
-# one beside them prove fortification missing. \b keeps __stack_chk_fail out.
-fortify_note=""
-if ! grep -Eq '__[a-z0-9_]+_chk\b' <<<"$symbols"; then
-    libc=$(ldd "$binary" | awk '$1 == "libc.so.6" { print $3 }')
-    fortifiable=$(readelf --wide --dyn-syms "$libc" | sed -nE 's/.* __([a-z0-9_]+)_chk@.*/\1/p' | sort -u)
-    imported=$(awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' <<<"$symbols" | sort -u)
-    unprotected=$(comm -12 <(echo "$fortifiable") <(echo "$imported") | paste -sd ' ')
-    if [[ -n "$unprotected" ]]; then
-        missing+=("_FORTIFY_SOURCE (no __*_chk call beside: $unprotected)")
-    else
-        fortify_note=" (no fortifiable libc call to protect)"
+# glibc can only fortify a call whose buffer size the compiler knows; a program
+# whose copies all have run-time sizes shows no __*_chk symbol however it was
+# built. The compile commands then tell, as Debian's blhc reads build logs:
+# each must define _FORTIFY_SOURCE last and optimise, or glibc ignores it.
+fortified_by=""
+if grep -Eq '__[a-z0-9_]+_chk\b' <<<"$symbols"; then   # \b keeps __stack_chk_fail out
+    fortified_by="__*_chk calls"
+fi
+if [[ -n "$compile_commands" ]]; then
+    if ! grep -q '"command":' "$compile_commands"; then
+        echo "$compile_commands lists no compile command" >&2
+        exit 2
     fi
+    unfortified=$(grep '"command":' "$compile_commands" | awk '{
+        fortify = ""; optimise = ""
+        for (i = 1; i <= NF; i++) {
+            if ($i ~ /^-[DU]_FORTIFY_SOURCE/) fortify = $i
+            if ($i ~ /^-O/) optimise = $i
+        }
+        if (fortify !~ /^-D_FORTIFY_SOURCE=[123]$/ || optimise == "" || optimise == "-O0") print
+    }')
+    if [[ -n "$unfortified" ]]; then
+        missing+=("_FORTIFY_SOURCE in $(wc -l <<<"$unfortified") compile command(s), first: $(head -n1 <<<"$unfortified")")
+        fortified_by="-"
+    else
+        fortified_by="${fortified_by:+$fortified_by and }every compile command"
+    fi
+fi
+if [[ -z "$fortified_by" ]]; then
+    missing+=("_FORTIFY_SOURCE (no __*_chk call; give compile_commands.json to judge by the build)")
 fi
 
 if ((${#missing[@]} > 0)); then
@@ -53,4 +75,4 @@ if ((${#missing[@]} > 0)); then
     printf '  %s\n' "${missing[@]}" >&2
     exit 1
 fi
-echo "$binary: PIE, full RELRO, BIND_NOW, stack protector, fortified calls$fortify_note"
+echo "$binary: PIE, full RELRO, BIND_NOW, stack protector; fortified by $fortified_by"

@@ -53,12 +53,15 @@ trap remove_package EXIT
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall --no-install-recommends "$deb"
 
 program=/usr/bin/velmora
-bash "$source_dir/tools/check-hardening.sh" "$program"
+bash "$source_dir/tools/check-hardening.sh" "$program" "$build_dir/compile_commands.json"
 
 # The program quits by itself once VELMORA_QUIT_AFTER_MS has passed in its event
 # loop; timeout only guards against a program that never gets that far.
+runtime_dir=$(mktemp -d)
 status=0
-QT_QPA_PLATFORM=offscreen VELMORA_QUIT_AFTER_MS=500 timeout 60 "$program" || status=$?
+XDG_RUNTIME_DIR=$runtime_dir QT_QPA_PLATFORM=offscreen VELMORA_QUIT_AFTER_MS=500 \
+    timeout 60 "$program" || status=$?
+rm -rf "$runtime_dir"
 if ((status == 124)); then
     echo "$program did not quit on its own" >&2
     exit 1
