@@ -9,14 +9,15 @@ cd "$(dirname "$0")/.."
 source_dir=$PWD
 
 build_dir=$(realpath -m "${1:-build-package}")
-SUDO=""
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! sudo -n true 2>/dev/null; then
         echo "installing a package needs root: skipped"
         exit 77
     fi
-    SUDO="sudo -n"
+    as_root=(sudo -n)
 fi
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
     -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
@@ -46,11 +47,11 @@ done
 
 remove_package() {
     if [[ ${VELMORA_KEEP_PACKAGE:-0} != 1 ]]; then
-        DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -qq "$package" >/dev/null
+        apt_get remove "$package" >/dev/null
     fi
 }
 trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall --no-install-recommends "$deb"
+apt_get install --reinstall --no-install-recommends "$deb"
 
 program=/usr/bin/velmora
 bash "$source_dir/tools/check-hardening.sh" "$program" "$build_dir/compile_commands.json"
