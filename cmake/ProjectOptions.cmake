@@ -17,3 +17,5 @@ if(VELMORA_SANITIZE)
     target_compile_options(velmora_options INTERFACE ${sanitize_flags})
     target_link_options(velmora_options INTERFACE ${sanitize_flags})
 endif()
+
+include(Hardening)

@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick
+    # the packaging checks: validators, dpkg-shlibdeps, the Windows cross compiler
+    desktop-file-utils appstream dpkg-dev
+    g++-mingw-w64-x86-64-win32
 )
 
 missing=()

@@ -1,0 +1,29 @@
+# `cpack -G DEB` turns the install tree into a Debian package. Its dependencies
+# are worked out by dpkg-shlibdeps from the libraries the program really links,
+# so they follow whichever Qt the package was built against.
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "The Velmora developers")
+set(CPACK_PACKAGE_CONTACT "The Velmora developers <maintainers@velmora.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "questionnaire that finds your four Jungian preferences")
+# Debian wraps nothing itself: lines are kept under 80 columns by hand.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Velmora Personality Analysis is a desktop questionnaire that finds a"
+    "person's four Jungian preferences (E/I, S/N, T/F, J/P), either from four"
+    "steps of nine descriptors each or by picking the four poles directly."
+    ""
+    "Its type report shows the four letters, the temperament with its matching"
+    "types and work style, its assets and liabilities with time, and a"
+    "problem-solving hint. The windows speak English or Spanish; the report is"
+    "in English.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR DEB)
+endif()
+
+include(CPack)

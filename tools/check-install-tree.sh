@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs a build tree into a scratch prefix and checks that a desktop would find
+# the program there: the desktop entry under the application id, the metainfo that
+# points at it, and the icon its Icon= key names at every size, each PNG really
+# that size. With --program it also expects bin/velmora.
+set -euo pipefail
+
+usage() { echo "usage: $0 [--program] BUILD_DIR APP_ID" >&2; exit 2; }
+expect_program=false
+if [[ ${1:-} == --program ]]; then expect_program=true; shift; fi
+(($# == 2)) || usage
+build_dir=$1
+app_id=$2
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cmake --install "$build_dir" --prefix "$stage" >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { [[ -f "$stage/$1" ]] || fail "not installed: $1"; }
+
+if $expect_program; then
+    [[ -x "$stage/bin/velmora" ]] || fail "not installed or not executable: bin/velmora"
+fi
+
+desktop=share/applications/$app_id.desktop
+need "$desktop"
+need "share/metainfo/$app_id.metainfo.xml"
+
+# PNG keeps width and height as big-endian 32-bit numbers at bytes 16 to 23.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+
+if [[ -f "$stage/$desktop" ]]; then
+    icon=$(sed -n 's/^Icon=//p' "$stage/$desktop")
+    [[ -n "$icon" ]] || fail "$desktop has no Icon= key"
+    need "share/icons/hicolor/scalable/apps/$icon.svg"
+    for size in 16 32 48 64 128 256; do
+        png="share/icons/hicolor/${size}x${size}/apps/$icon.png"
+        need "$png"
+        if [[ -f "$stage/$png" ]]; then
+            actual=$(png_size "$stage/$png")
+            [[ "$actual" == "${size}x${size}" ]] || fail "$png is $actual"
+        fi
+    done
+fi
+
+# Cross-checks the metainfo against the desktop entry it launches.
+appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli validate-tree"
+
+if ((failures > 0)); then
+    echo "$failures problem(s) in the installed tree" >&2
+    exit 1
+fi
+echo "install tree complete for $app_id"
