@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program for release in a build folder of its own, makes the Debian
+# Builds the program for release in a build folder of its own (or, with
+# --prebuilt, takes an optimised build that already exists), makes the Debian
 # package, installs it with apt-get as a user would, then checks the installed
 # program: hardened, and able to start and quit on its own without a display.
 # The package is removed again afterwards unless VELMORA_KEEP_PACKAGE=1.
@@ -8,6 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
+prebuilt=0
+if [[ ${1:-} == --prebuilt ]]; then
+    prebuilt=1
+    shift
+fi
 build_dir=$(realpath -m "${1:-build-package}")
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -19,9 +25,11 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
 
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+if ((prebuilt == 0)); then
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+        -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$build_dir" --parallel "$(nproc)"
+fi
 
 rm -rf "$build_dir/packages"
 (cd "$build_dir" && cpack -G DEB -B "$build_dir/packages" >/dev/null)
