@@ -2,17 +2,31 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace velmora::ui {
+namespace {
+
+// The same mark the desktop entry names, embedded so the windows show it even uninstalled.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 void configureApplication(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Velmora Personality Analysis"));
     app.setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     app.setDesktopFileName(QStringLiteral("org.velmora.PersonalityAnalysis"));
+    app.setWindowIcon(applicationIcon());
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);
     // Where Tahoma is missing, a condensed sans keeps the designed captions inside their buttons.

@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 #include "start_window.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +29,15 @@ TEST_F(StartWindowTest, ShowsItsDesignedCaptionsSizeAndFocus)
     EXPECT_EQ(control<QPushButton>(start, QStringLiteral("Button2"))->text(), QStringLiteral("comenzara en Espanol"));
     EXPECT_EQ(control<QWidget>(start, QStringLiteral("Image1"))->geometry(), QRect(16, 16, 672, 236));
     EXPECT_EQ(start->focusWidget(), control<QWidget>(start, QStringLiteral("Button1")));
+}
+
+TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)
+{
+    QWidget* start = showStartWindow();
+    const QIcon icon = start->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
+    EXPECT_EQ(icon.availableSizes().size(), 5);
 }
 
 TEST_F(StartWindowTest, EachClickOpensOneMoreMainWindowOfItsLanguage)
