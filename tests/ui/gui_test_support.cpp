@@ -71,6 +71,17 @@ std::vector<std::string> tabOrder(QWidget* window, const QString& first, int cou
     return names;
 }
 
+void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName)
+{
+    QPointer<QWidget> older = open();
+    QPointer<QWidget> newer = open();
+    click(older, buttonName);
+    processDeletions();
+    EXPECT_TRUE(older.isNull()) << "the window whose button was pressed is freed";
+    ASSERT_FALSE(newer.isNull());
+    EXPECT_TRUE(newer->isVisible());
+}
+
 void processDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

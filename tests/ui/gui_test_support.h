@@ -43,6 +43,10 @@ void chooseMenuItem(QWidget* window, const QString& actionName);
 // Object names of the controls that Tab visits, from the given control on.
 std::vector<std::string> tabOrder(QWidget* window, const QString& first, int count);
 
+// Opens two windows of a class and presses the button in the older one: that one
+// closes and is freed, the newer one stays open.
+void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName);
+
 // Lets windows that closed themselves be destroyed.
 void processDeletions();
 

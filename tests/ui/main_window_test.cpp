@@ -1,4 +1,5 @@
 #include "gui_test_support.h"
+#include "window_openers.h"
 #include "main_window.h"
 
 #include <QLabel>
@@ -14,14 +15,7 @@ namespace {
 
 class MainWindowTest : public GuiTest {
 protected:
-    QWidget* openMain(Language language)
-    {
-        QWidget* window = language == Language::Spanish ? static_cast<QWidget*>(new TForm1Esp(P2))
-                                                        : static_cast<QWidget*>(new TForm1(P2));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return window;
-    }
+    QWidget* openMain(Language language) { return openMainWindow(language, P2); }
     static QString status(QWidget* main) { return control<QLineEdit>(main, QStringLiteral("Edit1"))->text(); }
 };
 
@@ -127,7 +121,8 @@ TEST_F(MainWindowTest, ExitEndsTheEventLoopWithZeroWithoutClosingAnyWindow)
 {
     for (const char* command : {"Button1", "Exit1"}) {
         SCOPED_TRACE(command);
-        auto* main = static_cast<MainWindow*>(openMain(Language::English));
+        auto* main = qobject_cast<MainWindow*>(openMain(Language::English));
+        ASSERT_NE(main, nullptr);
         click(main, QStringLiteral("Button2"));
         QWidget* step = onlyWindow(QStringLiteral("TForm3"));
         QSignalSpy exitRequests(main, &MainWindow::exitRequested);

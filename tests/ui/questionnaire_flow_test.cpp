@@ -2,6 +2,7 @@
 #include "core/descriptor_banks.h"
 #include "gui_test_support.h"
 #include "start_window.h"
+#include "window_support.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -62,50 +63,58 @@ const std::vector<int> kSecondPoleMajority{2, 3, 4, 6, 7};
 const std::vector<int> kFirstPoleMajority{1, 2, 3, 5, 8};
 const std::vector<int> kSevenTicksFirstFiveDecide{1, 2, 3, 4, 5, 6, 8};
 
-TEST_F(QuestionnaireFlowTest, EnglishRunFromStartToReport)
+struct QuestionnaireRun {
+    const char* name;
+    const char* startButton;
+    const char* mainWindow;
+    Language language;
+    std::vector<StepAnswer> answers;
+    AInt implied;
+};
+
+const QuestionnaireRun kRuns[] = {
+    {"English",
+     "Button1",
+     "TForm1",
+     Language::English,
+     {{"Button2", "TForm3", kSecondPoleMajority},
+      {"Button3", "TForm4", kFirstPoleMajority},
+      {"Button4", "TForm5", kSevenTicksFirstFiveDecide},
+      {"Button5", "TForm6", kSecondPoleMajority}},
+     AInt{{1, 0, 0, 1}}},
+    {"Spanish steps, English report",
+     "Button2",
+     "TForm1Esp",
+     Language::Spanish,
+     {{"Button2", "TForm3esp", kFirstPoleMajority},
+      {"Button3", "TForm4esp", kSecondPoleMajority},
+      {"Button4", "TForm5esp", kSecondPoleMajority},
+      {"Button5", "TForm6esp", {}}},
+     AInt{{0, 1, 1, 0}}},
+};
+
+TEST_F(QuestionnaireFlowTest, FromTheStartWindowToTheReport)
 {
-    auto* start = new TForm2(P2);
-    start->show();
-    click(start, QStringLiteral("Button1"));
-    QWidget* main = onlyWindow(QStringLiteral("TForm1"));
-    ASSERT_NE(main, nullptr);
+    for (const QuestionnaireRun& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        P2 = AInt{};
+        click(openWindow<TForm2>(P2), QString::fromLatin1(run.startButton));
+        QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
+        ASSERT_NE(main, nullptr);
 
-    const AInt implied = answerSteps(main, Language::English,
-                                     {{"Button2", "TForm3", kSecondPoleMajority},
-                                      {"Button3", "TForm4", kFirstPoleMajority},
-                                      {"Button4", "TForm5", kSevenTicksFirstFiveDecide},
-                                      {"Button5", "TForm6", kSecondPoleMajority}});
-    EXPECT_EQ(implied, (AInt{{1, 0, 0, 1}}));
-    EXPECT_EQ(P2, implied);
+        const AInt implied = answerSteps(main, run.language, run.answers);
+        EXPECT_EQ(implied, run.implied);
+        EXPECT_EQ(P2, implied);
 
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
-    EXPECT_EQ(memoLines(results), expectedMemo(implied));
-}
-
-TEST_F(QuestionnaireFlowTest, SpanishRunUsesTheSpanishStepsAndTheEnglishReport)
-{
-    auto* start = new TForm2(P2);
-    start->show();
-    click(start, QStringLiteral("Button2"));
-    QWidget* main = onlyWindow(QStringLiteral("TForm1Esp"));
-    ASSERT_NE(main, nullptr);
-
-    const AInt implied = answerSteps(main, Language::Spanish,
-                                     {{"Button2", "TForm3esp", kFirstPoleMajority},
-                                      {"Button3", "TForm4esp", kSecondPoleMajority},
-                                      {"Button4", "TForm5esp", kSecondPoleMajority},
-                                      {"Button5", "TForm6esp", {}}});
-    EXPECT_EQ(implied, (AInt{{0, 1, 1, 0}}));
-    EXPECT_EQ(P2, implied);
-
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
-    EXPECT_EQ(memoLines(results), expectedMemo(implied));
+        QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+        EXPECT_EQ(memoLines(results), expectedMemo(implied));
+        TearDown();
+    }
 }
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
-    auto* start = new TForm2(P2);
-    start->show();
+    QWidget* start = openWindow<TForm2>(P2);
     click(start, QStringLiteral("Button2"));
     click(start, QStringLiteral("Button1"));
     QWidget* spanish = onlyWindow(QStringLiteral("TForm1Esp"));

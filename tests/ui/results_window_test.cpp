@@ -1,4 +1,5 @@
 #include "gui_test_support.h"
+#include "window_openers.h"
 #include "results_window.h"
 
 #include <QPlainTextEdit>
@@ -9,13 +10,7 @@ namespace {
 
 class ResultsWindowTest : public GuiTest {
 protected:
-    QWidget* openResults()
-    {
-        auto* window = new TForm7(P2);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return window;
-    }
+    QWidget* openResults() { return openResultsWindow(P2); }
 };
 
 TEST_F(ResultsWindowTest, ShowsMemo1ThenTheReportOfTheAnswers)
@@ -63,13 +58,7 @@ TEST_F(ResultsWindowTest, DesignedLayoutWithAScrollingWrappingMemo)
 
 TEST_F(ResultsWindowTest, SubmitClosesItsOwnWindowOnly)
 {
-    QPointer<QWidget> older = openResults();
-    QPointer<QWidget> newer = openResults();
-    click(older, QStringLiteral("Button1"));
-    processDeletions();
-    EXPECT_TRUE(older.isNull());
-    ASSERT_FALSE(newer.isNull());
-    EXPECT_TRUE(newer->isVisible());
+    expectClosesOnlyItself([this] { return openResults(); }, QStringLiteral("Button1"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "gui_test_support.h"
+#include "window_openers.h"
+#include "window_support.h"
 #include "start_window.h"
 
 #include <QIcon>
@@ -11,13 +13,7 @@ namespace {
 
 class StartWindowTest : public GuiTest {
 protected:
-    QWidget* showStartWindow()
-    {
-        auto* start = new TForm2(P2);
-        start->setAttribute(Qt::WA_DeleteOnClose);
-        start->show();
-        return start;
-    }
+    QWidget* showStartWindow() { return openWindow<TForm2>(P2); }
 };
 
 TEST_F(StartWindowTest, ShowsItsDesignedCaptionsSizeAndFocus)

@@ -1,6 +1,7 @@
 #include "core/banks_english.h"
 #include "core/descriptor_banks.h"
 #include "gui_test_support.h"
+#include "window_openers.h"
 #include "step_window.h"
 
 #include <QCheckBox>
@@ -51,13 +52,7 @@ int descriptorNumberOf(const QString& text, Language language, int step)
 
 class StepWindowTest : public GuiTest {
 protected:
-    QWidget* openStep(Language language, int step)
-    {
-        auto* window = new StepWindow(language, step, P2);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return window;
-    }
+    QWidget* openStep(Language language, int step) { return openStepWindow(language, step, P2); }
 };
 
 TEST_F(StepWindowTest, ShowsNineDifferentDescriptorsAlternatingPoles)

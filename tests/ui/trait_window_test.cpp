@@ -1,4 +1,5 @@
 #include "gui_test_support.h"
+#include "window_openers.h"
 #include "trait_window.h"
 
 #include <QGroupBox>
@@ -13,14 +14,7 @@ namespace {
 
 class TraitWindowTest : public GuiTest {
 protected:
-    QWidget* openTraits(Language language)
-    {
-        QWidget* window = language == Language::Spanish ? static_cast<QWidget*>(new TForm9Esp(P2))
-                                                        : static_cast<QWidget*>(new TForm9(P2));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        return window;
-    }
+    QWidget* openTraits(Language language) { return openTraitWindow(language, P2); }
     static void select(QWidget* window, int group, int item)
     {
         click(window, QStringLiteral("RadioGroup%1Item%2").arg(group).arg(item));
@@ -139,19 +133,15 @@ TEST_F(TraitWindowTest, EveryGroupCanBeAnsweredFromTheKeyboard)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(groupsReached.size(), 4u);
+    auto* traits = qobject_cast<TraitWindow*>(window);
+    ASSERT_NE(traits, nullptr);
     for (int group = 1; group <= 4; ++group)
-        EXPECT_EQ(static_cast<TraitWindow*>(window)->itemIndex(group), 1) << "group " << group;
+        EXPECT_EQ(traits->itemIndex(group), 1) << "group " << group;
 }
 
 TEST_F(TraitWindowTest, CloseClosesItsOwnWindowOnly)
 {
-    QPointer<QWidget> older = openTraits(Language::English);
-    QPointer<QWidget> newer = openTraits(Language::English);
-    click(older, QStringLiteral("Button2"));
-    processDeletions();
-    EXPECT_TRUE(older.isNull());
-    ASSERT_FALSE(newer.isNull());
-    EXPECT_TRUE(newer->isVisible());
+    expectClosesOnlyItself([this] { return openTraits(Language::English); }, QStringLiteral("Button2"));
 }
 
 } // namespace
