@@ -33,6 +33,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
       status_(language == Language::Spanish ? kSpanishMainStatus : kEnglishMainStatus),
       P2_(P2)
 {
+    setObjectName(language == Language::Spanish ? QStringLiteral("TForm1Esp") : QStringLiteral("TForm1"));
     ui_->setupUi(this);
     applyBaseFont(*this);
     if (language == Language::Spanish)

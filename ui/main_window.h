@@ -46,14 +46,13 @@ private:
     AInt& P2_;
 };
 
-class TForm1 final : public MainWindow {
+template <Language kLanguage>
+class MainForm final : public MainWindow {
 public:
-    explicit TForm1(AInt& P2) : MainWindow(Language::English, P2) { setObjectName(QStringLiteral("TForm1")); }
+    explicit MainForm(AInt& P2) : MainWindow(kLanguage, P2) {}
 };
 
-class TForm1Esp final : public MainWindow {
-public:
-    explicit TForm1Esp(AInt& P2) : MainWindow(Language::Spanish, P2) { setObjectName(QStringLiteral("TForm1Esp")); }
-};
+using TForm1 = MainForm<Language::English>;
+using TForm1Esp = MainForm<Language::Spanish>;
 
 } // namespace velmora::ui

@@ -19,11 +19,18 @@ QString captionOf(Language language, int step)
     return withMakersNotice(caption.arg(step));
 }
 
+// TForm3..TForm6 for the English steps 1..4, TForm3esp..TForm6esp for the Spanish ones.
+QString classNameOf(Language language, int step)
+{
+    return QStringLiteral("TForm%1%2").arg(step + 2).arg(language == Language::Spanish ? QStringLiteral("esp") : QString());
+}
+
 } // namespace
 
 StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::StepWindow>()), language_(language), step_(step), P2_(P2)
 {
+    setObjectName(classNameOf(language, step));
     ui_->setupUi(this);
     boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
                ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};

@@ -47,37 +47,20 @@ private:
     AList List1_{}; // this window's own draw, so its ticks are scored against what it shows
 };
 
-class TForm3 final : public StepWindow {
+// One window class per step and language, named as the rest of the program knows them.
+template <Language kLanguage, int kStep>
+class StepForm final : public StepWindow {
 public:
-    explicit TForm3(AInt& P2) : StepWindow(Language::English, 1, P2) { setObjectName(QStringLiteral("TForm3")); }
+    explicit StepForm(AInt& P2) : StepWindow(kLanguage, kStep, P2) {}
 };
-class TForm4 final : public StepWindow {
-public:
-    explicit TForm4(AInt& P2) : StepWindow(Language::English, 2, P2) { setObjectName(QStringLiteral("TForm4")); }
-};
-class TForm5 final : public StepWindow {
-public:
-    explicit TForm5(AInt& P2) : StepWindow(Language::English, 3, P2) { setObjectName(QStringLiteral("TForm5")); }
-};
-class TForm6 final : public StepWindow {
-public:
-    explicit TForm6(AInt& P2) : StepWindow(Language::English, 4, P2) { setObjectName(QStringLiteral("TForm6")); }
-};
-class TForm3esp final : public StepWindow {
-public:
-    explicit TForm3esp(AInt& P2) : StepWindow(Language::Spanish, 1, P2) { setObjectName(QStringLiteral("TForm3esp")); }
-};
-class TForm4esp final : public StepWindow {
-public:
-    explicit TForm4esp(AInt& P2) : StepWindow(Language::Spanish, 2, P2) { setObjectName(QStringLiteral("TForm4esp")); }
-};
-class TForm5esp final : public StepWindow {
-public:
-    explicit TForm5esp(AInt& P2) : StepWindow(Language::Spanish, 3, P2) { setObjectName(QStringLiteral("TForm5esp")); }
-};
-class TForm6esp final : public StepWindow {
-public:
-    explicit TForm6esp(AInt& P2) : StepWindow(Language::Spanish, 4, P2) { setObjectName(QStringLiteral("TForm6esp")); }
-};
+
+using TForm3 = StepForm<Language::English, 1>;
+using TForm4 = StepForm<Language::English, 2>;
+using TForm5 = StepForm<Language::English, 3>;
+using TForm6 = StepForm<Language::English, 4>;
+using TForm3esp = StepForm<Language::Spanish, 1>;
+using TForm4esp = StepForm<Language::Spanish, 2>;
+using TForm5esp = StepForm<Language::Spanish, 3>;
+using TForm6esp = StepForm<Language::Spanish, 4>;
 
 } // namespace velmora::ui

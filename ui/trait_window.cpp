@@ -12,6 +12,7 @@ namespace velmora::ui {
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
 {
+    setObjectName(language == Language::Spanish ? QStringLiteral("TForm9Esp") : QStringLiteral("TForm9"));
     ui_->setupUi(this);
     applyBaseFont(*this);
     if (language == Language::Spanish)

@@ -40,14 +40,13 @@ private:
     AInt& P2_;
 };
 
-class TForm9 final : public TraitWindow {
+template <Language kLanguage>
+class TraitForm final : public TraitWindow {
 public:
-    explicit TForm9(AInt& P2) : TraitWindow(Language::English, P2) { setObjectName(QStringLiteral("TForm9")); }
+    explicit TraitForm(AInt& P2) : TraitWindow(kLanguage, P2) {}
 };
 
-class TForm9Esp final : public TraitWindow {
-public:
-    explicit TForm9Esp(AInt& P2) : TraitWindow(Language::Spanish, P2) { setObjectName(QStringLiteral("TForm9Esp")); }
-};
+using TForm9 = TraitForm<Language::English>;
+using TForm9Esp = TraitForm<Language::Spanish>;
 
 } // namespace velmora::ui
