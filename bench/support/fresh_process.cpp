@@ -1,0 +1,125 @@
+#include "fresh_process.h"
+
+#include "app_setup.h"
+#include "command_line.h"
+#include "resident_memory.h"
+#include "window_paint_watch.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace velmora::bench {
+namespace {
+
+const QString kStartupOption = QStringLiteral("--fresh-startup");
+const QString kPeakOption = QStringLiteral("--fresh-peak");
+const QString kKindOption = QStringLiteral("--kind");
+const QString kOursWord = QStringLiteral("ours");
+const QString kHandBuiltWord = QStringLiteral("hand-built");
+constexpr int kRunTimeoutMs = 120'000;
+
+QString sideWord(Side side)
+{
+    return side == Side::Ours ? kOursWord : kHandBuiltWord;
+}
+
+// Everything is cold here: fonts, style and pictures are met for the first time.
+// Our side's application settings are part of its start-up.
+void printStartup(QApplication& app, const std::string& kindName, Side side)
+{
+    AInt P2{};
+    const WindowKind kind = kindNamed(P2, kindName);
+    WindowPaintWatch watch;
+    const TimedOpening opening = timeFirstPaint(watch, [&] {
+        if (side == Side::Ours)
+            ui::configureApplication(app);
+        return opener(kind, side)();
+    });
+    if (opening.painted)
+        std::printf("%.3f %.3f\n", opening.toPaintEventMs, opening.toFramePaintedMs);
+}
+
+// Every kind stays open, so the peak covers all of them at once.
+void printPeakWithEveryWindowOpen(QApplication& app, Side side)
+{
+    if (side == Side::Ours)
+        ui::configureApplication(app);
+    AInt P2{};
+    WindowPaintWatch watch;
+    for (const WindowKind& kind : windowKinds(P2)) {
+        if (!timeFirstPaint(watch, opener(kind, side)).painted)
+            return;
+    }
+    std::printf("%.3f\n", megabytes(peakResidentBytes()));
+}
+
+std::vector<double> figuresOf(const QByteArray& output, const QStringList& arguments)
+{
+    std::vector<double> figures;
+    for (const QString& word : QString::fromLatin1(output).trimmed().split(QLatin1Char(' '))) {
+        bool isNumber = false;
+        figures.push_back(word.toDouble(&isNumber));
+        if (!isNumber)
+            throw std::runtime_error("a fresh run measured nothing: " + arguments.join(QLatin1Char(' ')).toStdString());
+    }
+    return figures;
+}
+
+std::vector<double> runOnce(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(kRunTimeoutMs) || process.exitCode() != 0)
+        throw std::runtime_error("a fresh run failed: " + arguments.join(QLatin1Char(' ')).toStdString());
+    return figuresOf(process.readAllStandardOutput(), arguments);
+}
+
+void addRun(std::vector<std::vector<double>>& columns, const std::vector<double>& figures)
+{
+    columns.resize(figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        columns[i].push_back(figures[i]);
+}
+
+} // namespace
+
+QStringList freshStartupArguments(const std::string& kindName, Side side)
+{
+    return {kStartupOption, sideWord(side), kKindOption, QString::fromStdString(kindName)};
+}
+
+QStringList freshPeakArguments(Side side)
+{
+    return {kPeakOption, sideWord(side)};
+}
+
+bool runFreshMeasurement(QApplication& app, const QStringList& arguments)
+{
+    const bool startup = arguments.contains(kStartupOption);
+    if (!startup && !arguments.contains(kPeakOption))
+        return false;
+    const QString word = wordOption(arguments, startup ? kStartupOption : kPeakOption);
+    const Side side = word == kOursWord ? Side::Ours : Side::HandBuilt;
+    if (startup)
+        printStartup(app, wordOption(arguments, kKindOption).toStdString(), side);
+    else
+        printPeakWithEveryWindowOpen(app, side);
+    ui::deleteRemainingWindows();
+    return true;
+}
+
+FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int runs)
+{
+    FreshFigures figures;
+    for (int run = 0; run < runs; ++run) {
+        addRun(figures.ours, runOnce(arguments(Side::Ours)));
+        addRun(figures.handBuilt, runOnce(arguments(Side::HandBuilt)));
+    }
+    return figures;
+}
+
+} // namespace velmora::bench

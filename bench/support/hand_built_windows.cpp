@@ -1,0 +1,176 @@
+#include "hand_built_windows.h"
+
+#include "hand_built_controls.h"
+#include "step_window_layout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace velmora::bench {
+namespace {
+
+struct MainCaptions {
+    const char* welcome;
+    const char* status;
+    std::array<const char*, 7> buttons;
+    std::array<const char*, 3> menus;
+    const char* traitItem;
+};
+
+constexpr std::array<QRect, 7> kMainButtonAreas{{{80, 152, 75, 25}, {160, 48, 75, 25}, {256, 48, 75, 25},
+                                                  {360, 48, 75, 25}, {448, 48, 105, 25}, {408, 152, 113, 25},
+                                                  {496, 240, 75, 25}}};
+constexpr MainCaptions kEnglishMain{"Welcome", "Select Step 1 or Special Analysis",
+                                    {"Step 1", "Step 2", "Step 3", "Step 4", "Step 5 - Results", "Special Analysis", "Exit"},
+                                    {"File", "Questionaire Evaluation", "Trait Evaluation"}, "Step 1"};
+constexpr MainCaptions kSpanishMain{"Beinvenida", "Seleccione el Paso 1 o Análisis Especial",
+                                    {"Paso 1", "Paso 2", "Paso 3", "Paso 4", "Paso 5 - Resultado", "Analisis Especial", "salida"},
+                                    {"archivo", "evaluacion cuestionario", "evaluacion rasgo"}, "Paso 1"};
+constexpr std::array<const char*, 5> kQuestionnaireItems{"Step 1", "Step 2", "Step 3", "Step 4", "Step 5 - Results"};
+
+constexpr std::array<const char*, 4> kTraitGroupTitles{"E/I", "S/N", "T/F", "J/P"};
+constexpr std::array<const char*, 8> kEnglishTraitOptions{"Extrovert", "Introvert", "Sensing", "Intuition",
+                                                          "Thinking",  "Feeling",   "Judging", "Perceiving"};
+constexpr std::array<const char*, 8> kSpanishTraitOptions{"Extrovertido", "Introvertido", "Sensing",  "Intuicion",
+                                                          "Pensando",     "Sentimiento",  "A juzgar", "Parcibiendo"};
+constexpr std::array<int, 4> kTraitGroupLefts{56, 168, 272, 376};
+
+void addWelcome(QWidget& parent, const char* caption)
+{
+    auto* welcome = addControl<QLabel>(parent, {272, 16, 62, 20});
+    welcome->setText(text(caption));
+    welcome->setAlignment(Qt::AlignCenter);
+    QFont font = welcome->font();
+    font.setPixelSize(16);
+    welcome->setFont(font);
+    QPalette palette = welcome->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    welcome->setPalette(palette);
+    welcome->setAutoFillBackground(true);
+    welcome->adjustSize();
+}
+
+void addMainMenus(QMainWindow& window, const MainCaptions& captions)
+{
+    QMenuBar* bar = window.menuBar();
+    bar->addMenu(text(captions.menus[0]))->addAction(text(captions.buttons[6]));
+    QMenu* questionnaire = bar->addMenu(text(captions.menus[1]));
+    for (const char* item : kQuestionnaireItems)
+        questionnaire->addAction(text(item));
+    bar->addMenu(text(captions.menus[2]))->addAction(text(captions.traitItem));
+}
+
+void addStepRows(QWidget& window, Language language, int step)
+{
+    const aStr& bank = descriptorBank(language, step);
+    const ui::RowHeights heights = language == Language::Spanish ? ui::kSpanishRowHeights : ui::kEnglishRowHeights;
+    for (int row = 1; row <= 9; ++row) {
+        const int top = ui::kFirstRowTop + ui::kRowSpacing * (row - 1);
+        auto* box = addControl<QCheckBox>(window, {152, top, 97, heights.checkBox});
+        box->setText(QString(QLatin1Char(static_cast<char>('a' + row - 1))));
+        auto* field = addControl<QLineEdit>(window, {264, top, 193, heights.textField});
+        field->setText(QString::fromUtf8(bank[row].data(), static_cast<qsizetype>(bank[row].size())));
+    }
+}
+
+void addTraitGroup(QWidget& window, int group, const std::array<const char*, 8>& options)
+{
+    const auto slot = static_cast<std::size_t>(group);
+    auto* box = addControl<QGroupBox>(window, {kTraitGroupLefts[slot], 64, 97, 57});
+    box->setTitle(text(kTraitGroupTitles[slot]));
+    auto* buttons = new QButtonGroup(&window);
+    for (int option = 0; option < 2; ++option) {
+        auto* radio = addControl<QRadioButton>(*box, {8, 18 + 18 * option, 86, 17});
+        radio->setText(text(options[slot * 2 + static_cast<std::size_t>(option)]));
+        buttons->addButton(radio, option);
+    }
+}
+
+} // namespace
+
+QWidget* openBarePictureWindow()
+{
+    auto* window = new QWidget;
+    window->resize(707, 299);
+    addPicture(*window, {16, 16, 672, 236}, ":/pictures/start.jpg");
+    return showFreeingOnClose(window);
+}
+
+QWidget* openHandBuiltStartWindow()
+{
+    auto* window = new QWidget;
+    designWindow(*window, {707, 299}, "Velmora Personality Analyzer");
+    addPicture(*window, {16, 16, 672, 236}, ":/pictures/start.jpg");
+    addButton(*window, {208, 264, 107, 25}, "Start In English");
+    addButton(*window, {376, 264, 128, 25}, "comenzara en Espanol");
+    return showFreeingOnClose(window);
+}
+
+QWidget* openHandBuiltMainWindow(Language language)
+{
+    const MainCaptions& captions = language == Language::Spanish ? kSpanishMain : kEnglishMain;
+    auto* window = new QMainWindow;
+    designWindow(*window, {620, 294}, "Velmora Personality Analysis");
+    auto* central = new QWidget(window);
+    window->setCentralWidget(central);
+    addPicture(*central, {0, 0, 632, 296}, ":/pictures/main.jpg");
+    addWelcome(*central, captions.welcome);
+    addControl<QLineEdit>(*central, {80, 112, 441, 23})->setText(text(captions.status));
+    for (std::size_t i = 0; i < kMainButtonAreas.size(); ++i)
+        addButton(*central, kMainButtonAreas[i], captions.buttons[i]);
+    addMainMenus(*window, captions);
+    return showFreeingOnClose(window);
+}
+
+QWidget* openHandBuiltStepWindow(Language language, int step)
+{
+    const ui::StepLayout& layout = ui::kStepLayouts.at(static_cast<std::size_t>(step - 1));
+    auto* window = new QWidget;
+    designWindow(*window, layout.clientSize, "Velmora Personality Analysis - Step");
+    addPicture(*window, layout.picture, layout.pictureResource);
+    auto* heading = addControl<QLabel>(*window, {40, 8, 480, 22});
+    heading->setText(text("Select the best Five Characteristics that Describe You Best"));
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(16);
+    heading->setFont(headingFont);
+    addStepRows(*window, language, step);
+    addButton(*window, {layout.submitButton, QSize(75, 25)}, "Submit");
+    return showFreeingOnClose(window);
+}
+
+QWidget* openHandBuiltResultsWindow(const QString& report)
+{
+    auto* window = new QWidget;
+    designWindow(*window, {603, 468}, "Velmora Personality Analysis 1 - Results");
+    addPicture(*window, {0, 0, 609, 473}, ":/pictures/results.jpg");
+    auto* memo = addControl<QPlainTextEdit>(*window, {40, 40, 441, 281});
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setPlainText(report);
+    addButton(*window, {232, 384, 75, 25}, "Submit");
+    return showFreeingOnClose(window);
+}
+
+QWidget* openHandBuiltTraitWindow(Language language)
+{
+    const bool spanish = language == Language::Spanish;
+    auto* window = new QWidget;
+    designWindow(*window, {662, 248}, "Velmora Personality Analysis Special Options");
+    addPicture(*window, {0, 0, 664, 248}, ":/pictures/trait.jpg");
+    for (int group = 0; group < 4; ++group)
+        addTraitGroup(*window, group, spanish ? kSpanishTraitOptions : kEnglishTraitOptions);
+    addButton(*window, {144, 152, 75, 25}, spanish ? "Proceso" : "Process");
+    addButton(*window, {264, 152, 75, 25}, spanish ? "Cerrar" : "Close");
+    return showFreeingOnClose(window);
+}
+
+} // namespace velmora::bench

@@ -1,0 +1,77 @@
+// Opens and closes every kind of window over and over: whatever one opening leaves
+// behind piles up here, so resident memory must stay flat once the first cycles
+// have warmed Qt's caches.
+#include "app_setup.h"
+#include "support/command_line.h"
+#include "support/offscreen_platform.h"
+#include "support/resident_memory.h"
+#include "support/window_kinds.h"
+#include "support/window_paint_watch.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+using namespace velmora::bench;
+
+constexpr int kSettlingCycles = 10;
+constexpr int kReportEvery = 100;
+constexpr double kAllowedGrowthMB = 3.0;
+
+// Each window is shown, painted, closed and destroyed before the next one opens.
+bool runCycle(WindowPaintWatch& watch, const std::vector<WindowKind>& kinds)
+{
+    for (const WindowKind& kind : kinds) {
+        const TimedOpening opening = timeFirstPaint(watch, kind.openOurs);
+        closeAndDestroy(opening.window);
+        if (!opening.painted)
+            return false;
+    }
+    return true;
+}
+
+void printResident(int cycle)
+{
+    std::printf("after %5d cycles: resident %8.2f MB\n", cycle, megabytes(residentBytes()));
+    std::fflush(stdout);
+}
+
+void printVerdict(double settledMB, double finalMB, int cycles)
+{
+    std::printf("windows left over: %lld\n", static_cast<long long>(QApplication::topLevelWidgets().size()));
+    const double growth = finalMB - settledMB;
+    std::printf("growth from cycle %d to cycle %d: %.2f MB (limit %.1f MB)\n", kSettlingCycles, cycles, growth,
+                kAllowedGrowthMB);
+    std::printf("%s: resident memory %s flat\n", growth < kAllowedGrowthMB ? "PASS" : "FAIL",
+                growth < kAllowedGrowthMB ? "stays" : "does not stay");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    velmora::ui::configureApplication(app);
+    const int cycles = intOption(QCoreApplication::arguments(), QStringLiteral("--cycles"), 1000);
+
+    velmora::AInt P2{};
+    const std::vector<WindowKind> kinds = windowKinds(P2);
+    WindowPaintWatch watch;
+    std::printf("each cycle opens and closes %zu windows, offscreen\n", kinds.size());
+    double settledMB = 0.0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        if (!runCycle(watch, kinds)) {
+            std::fprintf(stderr, "window_memory_bench: a window never painted\n");
+            return 1;
+        }
+        if (cycle == kSettlingCycles)
+            settledMB = megabytes(residentBytes());
+        if (cycle == kSettlingCycles || cycle % kReportEvery == 0)
+            printResident(cycle);
+    }
+    printVerdict(settledMB, megabytes(residentBytes()), cycles);
+    return 0;
+}

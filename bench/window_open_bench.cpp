@@ -1,0 +1,140 @@
+// How much our windows cost over plain Qt. Each window is opened up to its first
+// paint the program's way and as a baseline built in code, in turns within this one
+// run, so both meet the same machine load; fresh processes then give the cold
+// start-up and the peak memory with one of each window open. Ratios are the result:
+// absolute times depend on the machine far more than the ratio does.
+//
+//   window_open_bench [--samples N] [--runs N] [--kind NAME]
+//   window_open_bench --kind NAME --side ours|hand-built [--cold] [--samples N]
+// The second form opens one side only and prints its medians, for a profiler.
+#include "app_setup.h"
+#include "support/command_line.h"
+#include "support/fresh_process.h"
+#include "support/offscreen_platform.h"
+#include "support/opening_comparison.h"
+#include "support/ratio_line.h"
+#include "support/window_paint_watch.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using namespace velmora::bench;
+
+constexpr double kStartupGoal = 1.10;
+constexpr double kOpeningGoal = 1.25;
+constexpr double kPeakMemoryGoal = 1.15;
+
+struct Options {
+    int samples;
+    int runs;
+    std::string kind;
+    QString side;
+    PictureCache cache;
+};
+
+Options optionsOf(const QStringList& arguments)
+{
+    return {intOption(arguments, QStringLiteral("--samples"), 101), intOption(arguments, QStringLiteral("--runs"), 11),
+            wordOption(arguments, QStringLiteral("--kind")).toStdString(),
+            wordOption(arguments, QStringLiteral("--side")),
+            arguments.contains(QStringLiteral("--cold")) ? PictureCache::Cold : PictureCache::Warm};
+}
+
+double goalOf(const WindowKind& kind)
+{
+    return kind.name == "start-up" ? kStartupGoal : kOpeningGoal;
+}
+
+void printComparison(const WindowKind& kind, int samples, PictureCache cache)
+{
+    WindowPaintWatch watch;
+    const OpeningComparison times = compareOpenings(watch, kind, samples, cache);
+    printRatioLine({kind.name + ", to paint event", times.ours.toPaintEvent, times.handBuilt.toPaintEvent, "ms",
+                    goalOf(kind)});
+    printRatioLine({kind.name + ", to frame painted", times.ours.toFramePainted, times.handBuilt.toFramePainted, "ms",
+                    goalOf(kind)});
+}
+
+void printComparisons(const std::vector<WindowKind>& kinds, int samples)
+{
+    std::printf("\nIn this process, median of %d openings per side in turns; baseline for start-up: a bare window\n"
+                "of the start window's size with its picture; for each kind: its controls and picture hand-built\n",
+                samples);
+    std::printf("Pictures warm: decoded once, then served from QPixmapCache, on both sides\n");
+    for (const WindowKind& kind : kinds)
+        printComparison(kind, samples, PictureCache::Warm);
+    std::printf("Pictures cold: QPixmapCache emptied before every opening, on both sides\n");
+    for (const WindowKind& kind : kinds)
+        printComparison(kind, samples, PictureCache::Cold);
+}
+
+void printFreshStartup(const std::string& kindName, double goal, int runs)
+{
+    const FreshFigures startup =
+        rerunInTurns([&](Side side) { return freshStartupArguments(kindName, side); }, runs);
+    printRatioLine({"cold " + kindName + ", to paint event", median(startup.ours.at(0)),
+                    median(startup.handBuilt.at(0)), "ms", goal});
+    printRatioLine({"cold " + kindName + ", to frame painted", median(startup.ours.at(1)),
+                    median(startup.handBuilt.at(1)), "ms", goal});
+}
+
+void printFreshProcesses(int runs)
+{
+    std::printf("\nFresh processes, everything cold, median of %d runs per side in turns\n", runs);
+    printFreshStartup("start-up", kStartupGoal, runs);
+    printFreshStartup("start", kOpeningGoal, runs);
+    const FreshFigures peak = rerunInTurns(&freshPeakArguments, runs);
+    printRatioLine({"peak resident, all kinds open", median(peak.ours.at(0)), median(peak.handBuilt.at(0)), "MB",
+                    kPeakMemoryGoal});
+}
+
+void printOneSide(const Options& options, const WindowKind& kind)
+{
+    WindowPaintWatch watch;
+    const Side side = options.side == QStringLiteral("ours") ? Side::Ours : Side::HandBuilt;
+    const OpeningMedians ms = medianOpenings(watch, opener(kind, side), options.samples, options.cache);
+    std::printf("%s, %s, median of %d openings: %.3f ms to paint event, %.3f ms to frame painted\n",
+                kind.name.c_str(), qPrintable(options.side), options.samples, ms.toPaintEvent, ms.toFramePainted);
+}
+
+void runBenchmarks(const Options& options)
+{
+    velmora::AInt P2{};
+    if (!options.kind.empty() && !options.side.isEmpty()) {
+        printOneSide(options, kindNamed(P2, options.kind));
+        return;
+    }
+    std::printf("Velmora windows against plain Qt, offscreen platform\n");
+    if (!options.kind.empty()) {
+        printComparisons({kindNamed(P2, options.kind)}, options.samples);
+        return;
+    }
+    std::vector<WindowKind> kinds = windowKinds(P2);
+    kinds.insert(kinds.begin(), startUp(P2));
+    printComparisons(kinds, options.samples);
+    printFreshProcesses(options.runs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    try {
+        if (runFreshMeasurement(app, arguments))
+            return 0;
+        velmora::ui::configureApplication(app);
+        runBenchmarks(optionsOf(arguments));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_open_bench: %s\n", error.what());
+        return 1;
+    }
+    velmora::ui::deleteRemainingWindows();
+    return 0;
+}
