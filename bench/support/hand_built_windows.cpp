@@ -111,7 +111,7 @@ QWidget* openHandBuiltStartWindow()
     auto* window = new QWidget;
     designWindow(*window, {707, 299}, "Velmora Personality Analyzer");
     addPicture(*window, {16, 16, 672, 236}, ":/pictures/start.jpg");
-    addButton(*window, {208, 264, 107, 25}, "Start In English");
+    addButton(*window, {208, 264, 107, 25}, "Start In English")->setFocus();
     addButton(*window, {376, 264, 128, 25}, "comenzara en Espanol");
     return showFreeingOnClose(window);
 }
@@ -126,8 +126,10 @@ QWidget* openHandBuiltMainWindow(Language language)
     addPicture(*central, {0, 0, 632, 296}, ":/pictures/main.jpg");
     addWelcome(*central, captions.welcome);
     addControl<QLineEdit>(*central, {80, 112, 441, 23})->setText(text(captions.status));
+    QPushButton* exit = nullptr;
     for (std::size_t i = 0; i < kMainButtonAreas.size(); ++i)
-        addButton(*central, kMainButtonAreas[i], captions.buttons[i]);
+        exit = addButton(*central, kMainButtonAreas[i], captions.buttons[i]);
+    exit->setFocus();
     addMainMenus(*window, captions);
     return showFreeingOnClose(window);
 }
@@ -144,7 +146,7 @@ QWidget* openHandBuiltStepWindow(Language language, int step)
     headingFont.setPixelSize(16);
     heading->setFont(headingFont);
     addStepRows(*window, language, step);
-    addButton(*window, {layout.submitButton, QSize(75, 25)}, "Submit");
+    addButton(*window, {layout.submitButton, QSize(75, 25)}, "Submit")->setFocus();
     return showFreeingOnClose(window);
 }
 
@@ -156,6 +158,7 @@ QWidget* openHandBuiltResultsWindow(const QString& report)
     auto* memo = addControl<QPlainTextEdit>(*window, {40, 40, 441, 281});
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setPlainText(report);
+    memo->setFocus();
     addButton(*window, {232, 384, 75, 25}, "Submit");
     return showFreeingOnClose(window);
 }
@@ -168,7 +171,7 @@ QWidget* openHandBuiltTraitWindow(Language language)
     addPicture(*window, {0, 0, 664, 248}, ":/pictures/trait.jpg");
     for (int group = 0; group < 4; ++group)
         addTraitGroup(*window, group, spanish ? kSpanishTraitOptions : kEnglishTraitOptions);
-    addButton(*window, {144, 152, 75, 25}, spanish ? "Proceso" : "Process");
+    addButton(*window, {144, 152, 75, 25}, spanish ? "Proceso" : "Process")->setFocus();
     addButton(*window, {264, 152, 75, 25}, spanish ? "Cerrar" : "Close");
     return showFreeingOnClose(window);
 }

@@ -9,7 +9,8 @@ class QWidget;
 namespace velmora::bench {
 
 // Plain Qt equivalents of the program's windows, built in code: the same controls,
-// captions, sizes and stretched picture, and no logic. Each opens shown and frees
+// captions, sizes, stretched picture and focused control (a focus frame is painted
+// too), and no logic. Each opens shown and frees
 // itself when closed, like the program's windows.
 
 // The start-up baseline: a bare window of the start window's size showing its picture.
