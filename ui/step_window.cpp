@@ -54,6 +54,7 @@ void StepWindow::applyLayout()
     const StepLayout& layout = kStepLayouts.at(static_cast<std::size_t>(step_ - 1));
     placeWindow(*this, layout.position, layout.clientSize);
     ui_->Image1->setGeometry(layout.picture);
+    // The layout names no picture of its own, so each step decodes only the one it shows.
     ui_->Image1->setPixmap(QPixmap(QString::fromLatin1(layout.pictureResource)));
     ui_->Button1->move(layout.submitButton);
 
