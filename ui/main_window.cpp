@@ -34,8 +34,8 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
       P2_(P2)
 {
     setObjectName(language == Language::Spanish ? QStringLiteral("TForm1Esp") : QStringLiteral("TForm1"));
-    ui_->setupUi(this);
     applyBaseFont(*this);
+    ui_->setupUi(this);
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishMainCaptions);
     styleWelcomeLabel(*ui_->Label1);

@@ -9,8 +9,8 @@ namespace velmora::ui {
 TForm7::TForm7(const AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::ResultsWindow>())
 {
     setObjectName(QStringLiteral("TForm7"));
-    ui_->setupUi(this);
     applyBaseFont(*this);
+    ui_->setupUi(this);
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
     placeWindow(*this, {541, 77}, {603, 468});
     focusOnOpen(*ui_->Memo1);

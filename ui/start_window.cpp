@@ -12,8 +12,8 @@ namespace velmora::ui {
 TForm2::TForm2(AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
 {
     setObjectName(QStringLiteral("TForm2"));
-    ui_->setupUi(this);
     applyBaseFont(*this);
+    ui_->setupUi(this);
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
     placeWindow(*this, {496, 190}, {707, 299});
     focusOnOpen(*ui_->Button1);

@@ -31,12 +31,12 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::StepWindow>()), language_(language), step_(step), P2_(P2)
 {
     setObjectName(classNameOf(language, step));
+    applyBaseFont(*this);
     ui_->setupUi(this);
     boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
                ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};
     fields_ = {{ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7, ui_->Edit8,
                 ui_->Edit9}};
-    applyBaseFont(*this);
     QFont labelFont = ui_->Label1->font();
     labelFont.setPixelSize(16);
     ui_->Label1->setFont(labelFont);

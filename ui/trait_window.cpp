@@ -13,8 +13,8 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
 {
     setObjectName(language == Language::Spanish ? QStringLiteral("TForm9Esp") : QStringLiteral("TForm9"));
-    ui_->setupUi(this);
     applyBaseFont(*this);
+    ui_->setupUi(this);
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishTraitCaptions);
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analysis") + QStringLiteral(" Special Options")));

@@ -16,6 +16,7 @@ QString productWithVersion(const char* product);
 QString withMakersNotice(const QString& caption);
 
 // The windows' base font: Tahoma at 11 px, or its closest installed substitute.
+// Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
 
 // A window opens at its designed screen position with its designed client size.
