@@ -34,7 +34,7 @@ bool runCycle(WindowPaintWatch& watch, const std::vector<WindowKind>& kinds)
 
 void printResident(int cycle)
 {
-    std::printf("after %5d cycles: resident %8.2f MB\n", cycle, megabytes(residentBytes()));
+    std::printf("after cycle %4d: resident %8.2f MB\n", cycle, megabytes(residentBytes()));
     std::fflush(stdout);
 }
 
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         }
         if (cycle == kSettlingCycles)
             settledMB = megabytes(residentBytes());
-        if (cycle == kSettlingCycles || cycle % kReportEvery == 0)
+        if (cycle == 1 || cycle == kSettlingCycles || cycle % kReportEvery == 0)
             printResident(cycle);
     }
     printVerdict(settledMB, megabytes(residentBytes()), cycles);

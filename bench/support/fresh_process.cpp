@@ -116,8 +116,12 @@ FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int
 {
     FreshFigures figures;
     for (int run = 0; run < runs; ++run) {
-        addRun(figures.ours, runOnce(arguments(Side::Ours)));
+        const bool oursFirst = run % 2 == 0;
+        if (oursFirst)
+            addRun(figures.ours, runOnce(arguments(Side::Ours)));
         addRun(figures.handBuilt, runOnce(arguments(Side::HandBuilt)));
+        if (!oursFirst)
+            addRun(figures.ours, runOnce(arguments(Side::Ours)));
     }
     return figures;
 }
