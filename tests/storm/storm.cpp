@@ -219,6 +219,8 @@ void Storm::performChecked(const Move& move)
     closeWindowsOverCap(violations);
     checkHiddenWindowsFreed(registry_, violations);
     registry_.forgetClosedWindows();
+    for (const std::string& window : registry_.takeUnknownWindows())
+        violations.push_back("a window the program does not have appeared: " + window);
     for (std::string& message : takeQtMessages())
         violations.push_back(std::move(message));
     record(move.description, violations);

@@ -140,5 +140,16 @@ TEST_F(StormChecksTest, AClosedWindowLeftAliveIsReported)
     EXPECT_TRUE(reported("TForm7 was closed but is still alive"));
 }
 
+TEST_F(StormChecksTest, AWindowTheProgramDoesNotHaveIsReported)
+{
+    QWidget* main = ui::openMainWindow(Language::Spanish, P2);
+    act(main, [] {
+        auto* stray = new QWidget;
+        stray->setObjectName(QStringLiteral("TForm8"));
+        stray->show();
+    });
+    EXPECT_TRUE(reported("a window the program does not have appeared: QWidget \"TForm8\""));
+}
+
 } // namespace
 } // namespace velmora::storm

@@ -39,7 +39,8 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         if (const WindowKind* kind = windowKindOf(window->objectName()))
             track(*window, *kind);
         else
-            ++unknownWindows_;
+            unknownWindows_.push_back(window->metaObject()->className() + std::string(" \"") +
+                                      window->objectName().toStdString() + '"');
     }
     return false;
 }
@@ -104,6 +105,11 @@ void WindowRegistry::forgetClosedWindows()
                (tracked->kind->role != WindowRole::Start && !tracked->window->isVisible());
     };
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(), isClosed), windows_.end());
+}
+
+std::vector<std::string> WindowRegistry::takeUnknownWindows()
+{
+    return std::exchange(unknownWindows_, {});
 }
 
 Observations WindowRegistry::takeObservations()

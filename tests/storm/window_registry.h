@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velmora::storm {
@@ -50,7 +51,9 @@ public:
 
     Observations takeObservations();
     const std::map<QString, int>& openedByKind() const { return openedByKind_; }
-    int unknownWindows() const { return unknownWindows_; }
+
+    // Class names of windows shown since the last call that the program has no kind for.
+    std::vector<std::string> takeUnknownWindows();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,7 +67,7 @@ private:
     std::vector<std::unique_ptr<TrackedWindow>> windows_;
     Observations observations_;
     std::map<QString, int> openedByKind_;
-    int unknownWindows_ = 0;
+    std::vector<std::string> unknownWindows_;
 };
 
 } // namespace velmora::storm
