@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-asan_dir=${ASAN_BUILD_DIR:-${BUILD_DIR:-build}-asan}
+asan_dir=${1:-${BUILD_DIR:-build}-asan}
 if [[ ! -f "$asan_dir/CMakeCache.txt" ]]; then
     # -O1 without NDEBUG keeps the project's assertions and the standard library's bounds
     # checks on while the storm still runs in about a minute; a unity build compiles the

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev valgrind
     xvfb xauth imagemagick
     # the packaging checks: validators, dpkg-shlibdeps, the Windows cross compiler
     desktop-file-utils appstream dpkg-dev
