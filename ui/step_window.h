@@ -27,9 +27,6 @@ public:
     StepWindow(Language language, int step, AInt& P2, QWidget* parent = nullptr);
     ~StepWindow() override;
 
-    Language language() const { return language_; }
-    int step() const { return step_; }
-
 private slots:
     void Button1Click();
 
