@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for 64-bit Windows from Debian's own qt6-base source package, cross-compiled
+# with MinGW-w64 (posix threads) against the host tools of Debian's qt6-base-dev, and
+# installs it into a cache folder outside the work tree. A finished build whose stamp
+# matches this script's configuration is reused as it is.
+#
+# Only what the program and its tests use: Core, Gui, Widgets, Test, the windows and
+# offscreen platform plugins, the JPEG image plugin and the Windows styles.
+#
+#   QT_WINDOWS_CACHE  where the build lands (default /var/cache/velmora)
+# Prints the install prefix on its last line.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source_root="$(dirname "$here")"
+
+qt_version=6.4.2
+cache="${QT_WINDOWS_CACHE:-/var/cache/velmora}"
+prefix="$cache/qt6-windows-$qt_version"
+work="$cache/qt6-windows-build"
+toolchain="$source_root/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
+
+configure_options=(
+    -release -shared -nomake examples -nomake tests
+    -qt-host-path /usr
+    -no-opengl -no-dbus -no-icu -no-feature-vulkan
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml -no-feature-direct2d
+    # Debian's repacked source lacks wintab.h, which tablet events need.
+    -no-feature-tabletevent
+)
+stamp_text="$qt_version ${configure_options[*]} $(sha256sum "$toolchain" | cut -d' ' -f1)"
+
+if [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+
+# apt-get source needs a deb-src entry for Debian's main archive; add one beside the
+# machine's own if it has none, without touching the existing lists.
+ensure_deb_src() {
+    if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    local suite
+    suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    as_root tee /etc/apt/sources.list.d/velmora-deb-src.sources >/dev/null <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $suite
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    as_root apt-get update -qq
+}
+
+fetch_source() {
+    if [[ -d "$work/source" ]]; then return; fi
+    ensure_deb_src
+    local download="$work/download"
+    rm -rf "$download"; mkdir -p "$download"
+    # apt-get source unpacks with dpkg-source, which refuses to run as root into a
+    # folder it cannot hand back; --download-only then unpacking ourselves is simpler.
+    local version
+    version="$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)/\1/p" | head -n1)"
+    [[ -n "$version" ]] || { echo "No qt6-base $qt_version source in the archive" >&2; exit 1; }
+    (cd "$download" && apt-get source --download-only "qt6-base=$version")
+    (cd "$download" && dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
+    mv "$download/unpacked" "$work/source"
+    rm -rf "$download"
+}
+
+mkdir -p "$work"
+fetch_source
+
+rm -rf "$work/build" "$prefix"
+mkdir -p "$work/build"
+cd "$work/build"
+start=$(date +%s)
+"$work/source/configure" -prefix "$prefix" "${configure_options[@]}" \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+       -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+cmake --build . --parallel "$(nproc)"
+cmake --install .
+echo "$stamp_text" > "$prefix/.velmora-stamp"
+echo "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s" >&2
+rm -rf "$work/build"
+echo "$prefix"
