@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -19,20 +20,33 @@ QIcon applicationIcon()
     return icon;
 }
 
-} // namespace
-
-void configureApplication(QApplication& app)
+// The layouts were drawn for Tahoma, which Windows has. Elsewhere the condensed face
+// carried inside the program stands in, so the captions fit their controls whatever
+// fonts the system has; the ones that follow are only a last resort.
+void substituteForTahoma()
 {
-    app.setApplicationName(QStringLiteral("Velmora Personality Analysis"));
-    app.setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    app.setDesktopFileName(QStringLiteral("org.velmora.PersonalityAnalysis"));
-    app.setWindowIcon(applicationIcon());
-    // The start window decides when the run ends, not the last window to close.
-    app.setQuitOnLastWindowClosed(false);
-    // Where Tahoma is missing, a condensed sans keeps the designed captions inside their buttons.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed.ttf"));
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("DejaVu Sans")});
+}
+
+} // namespace
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora Personality Analysis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+}
+
+void configureApplication(QApplication& app)
+{
+    nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.PersonalityAnalysis"));
+    app.setWindowIcon(applicationIcon());
+    // The start window decides when the run ends, not the last window to close.
+    app.setQuitOnLastWindowClosed(false);
+    substituteForTahoma();
 }
 
 void scheduleQuitForSmokeTest()

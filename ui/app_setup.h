@@ -4,6 +4,10 @@ class QApplication;
 
 namespace velmora::ui {
 
+// The program's name and version, as the desktop and --version show them; needs no
+// application object.
+void nameApplication();
+
 // Application-wide settings made once before the first window opens.
 void configureApplication(QApplication& app);
 

@@ -1,12 +1,18 @@
 #include "app_setup.h"
+#include "command_line.h"
+#include "display_check.h"
 #include "start_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    velmora::ui::configureApplication(app);
+    if (const std::optional<int> status = velmora::ui::answerInformationRequest(argc, argv))
+        return *status;
+    const std::unique_ptr<QApplication> app = velmora::ui::openApplication(argc, argv);
+    if (!app)
+        return 1; // it has said why
+    velmora::ui::configureApplication(*app);
 
     velmora::AInt P2{}; // the answers of this run, shared by every window
     auto* startWindow = new velmora::ui::TForm2(P2);

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "desktop_fit.h"
 #include "main_window_texts.h"
 #include "ui_main_window.h"
 #include "window_openers.h"
@@ -42,6 +43,8 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis")));
     placeWindow(*this, {548, 139}, {620, 294});
     focusOnOpen(*ui_->Button1);
+    pressFocusedButtonOnEnter(*this);
+    keepTextDarkOverPictures(*this);
     connectCommands();
     setStatus(status_.created);
 }

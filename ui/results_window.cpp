@@ -1,5 +1,6 @@
 #include "results_window.h"
 
+#include "desktop_fit.h"
 #include "report/report.h"
 #include "ui_results_window.h"
 #include "window_support.h"
@@ -14,6 +15,8 @@ TForm7::TForm7(const AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
     placeWindow(*this, {541, 77}, {603, 468});
     focusOnOpen(*ui_->Memo1);
+    pressFocusedButtonOnEnter(*this);
+    keepTextDarkOverPictures(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     FormCreate(P2);
 }

@@ -1,5 +1,6 @@
 #include "start_window.h"
 
+#include "desktop_fit.h"
 #include "ui_start_window.h"
 #include "window_openers.h"
 #include "window_support.h"
@@ -17,6 +18,8 @@ TForm2::TForm2(AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
     placeWindow(*this, {496, 190}, {707, 299});
     focusOnOpen(*ui_->Button1);
+    pressFocusedButtonOnEnter(*this);
+    keepTextDarkOverPictures(*this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -1,5 +1,6 @@
 #include "step_window.h"
 
+#include "desktop_fit.h"
 #include "step_window_layout.h"
 #include "ui_step_window.h"
 #include "window_support.h"
@@ -43,6 +44,8 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     setWindowTitle(captionOf(language, step));
     applyLayout();
     focusOnOpen(*ui_->Button1);
+    pressFocusedButtonOnEnter(*this);
+    keepTextDarkOverPictures(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
     FormCreate();
 }

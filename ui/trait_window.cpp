@@ -1,5 +1,6 @@
 #include "trait_window.h"
 
+#include "desktop_fit.h"
 #include "trait_window_texts.h"
 #include "ui_trait_window.h"
 #include "window_openers.h"
@@ -21,6 +22,8 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     placeWindow(*this, {545, 141}, {662, 248});
     groupOptions();
     focusOnOpen(*ui_->Button1);
+    pressFocusedButtonOnEnter(*this);
+    keepTextDarkOverPictures(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
 }

@@ -1,10 +1,13 @@
 #include "window_support.h"
 
+#include "screen_placement.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 
 namespace velmora::ui {
 
@@ -27,8 +30,16 @@ void applyBaseFont(QWidget& window)
 
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
 {
-    window.resize(clientSize);
-    window.move(designedPosition);
+    // Nothing in the windows follows a resize, so none is offered.
+    window.setFixedSize(clientSize);
+    const QScreen* screen = screenFor(designedPosition);
+    if (screen == nullptr) {
+        window.move(designedPosition);
+        return;
+    }
+    // A window reaching past the screen edge could not be answered: it is moved just enough.
+    const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins(window)));
+    window.move(keptInside(wantedFrame, screen->availableGeometry()));
 }
 
 void focusOnOpen(QWidget& control)

@@ -19,7 +19,8 @@ QString withMakersNotice(const QString& caption);
 // Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
 
-// A window opens at its designed screen position with its designed client size.
+// A window opens with its designed client size, fixed, at its designed screen position,
+// or as near to it as keeps its whole frame on the screen.
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
 
 // Keyboard focus starts on this control when its window is shown.

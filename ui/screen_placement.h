@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+namespace velmora::ui {
+
+// Where a window frame asked for at `wanted` opens: exactly there when it lies inside
+// `available`, else moved just far enough to lie inside. A frame larger than the area
+// keeps its top-left corner on it, so the title bar and the first controls stay reachable.
+QPoint keptInside(const QRect& wanted, const QRect& available);
+
+// The screen a window asked for at this position opens on: the one under the
+// position, else the primary one.
+QScreen* screenFor(QPoint position);
+
+// The frame the window manager will draw around this window's client area: as around the
+// windows already shown, else as the platform reports it, else a generous title bar and border.
+QMargins expectedFrameMargins(QWidget& window);
+
+} // namespace velmora::ui
