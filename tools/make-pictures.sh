@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates the window background pictures (ui/resources/pictures/*.jpg)
-# and the application icon PNGs (packaging/icons/hicolor/*/apps/velmora.png)
-# from packaging/icons/velmora.svg.
+# Regenerates the window background pictures (ui/resources/pictures/*.jpg),
+# each also at twice the size for high-density screens (NAME@2x.jpg, which Qt
+# picks by itself where the device pixel ratio is above 1), and the
+# application icon PNGs (packaging/icons/hicolor/*/apps/velmora.png) from
+# packaging/icons/velmora.svg.
 #
 # Not part of the build: run it by hand after changing a picture, then commit
 # the results.  Usage (from anywhere):  bash tools/make-pictures.sh
@@ -35,13 +37,23 @@ trap 'rm -rf "$TMP"' EXIT
 JPEG_OPTS=(-strip -interlace none -sampling-factor 4:2:0 -quality 84)
 
 # ---------------------------------------------------------------------------
-# Building blocks
+# Building blocks.  All sizes and coordinates are given at 1x; the blocks
+# multiply them by S, the scale being rendered (1 or 2), so both densities are
+# drawn from the same description rather than one being resized.
 # ---------------------------------------------------------------------------
+S=1
+
+# s N...: the numbers at scale S.
+s() {
+    local n out=()
+    for n in "$@"; do out+=( $(( n * S )) ); done
+    echo "${out[*]}"
+}
 
 # base OUT W H COLOUR1 COLOUR2 ANGLE
 # Linear gradient from COLOUR1 to COLOUR2 (ANGLE in degrees, 180 = top->bottom).
 base() {
-    local out=$1 w=$2 h=$3 c1=$4 c2=$5 angle=$6
+    local out=$1 w=$(s "$2") h=$(s "$3") c1=$4 c2=$5 angle=$6
     "$IM" -size "${w}x${h}" -define gradient:angle="$angle" \
         "gradient:${c1}-${c2}" "$out"
 }
@@ -51,14 +63,14 @@ base() {
 # applied as the alpha of a flat colour (so edges never go muddy), built at
 # quarter size and scaled up: cheap and very smooth.
 blobs() {
-    local out=$1 w=$2 h=$3 blur=$4
+    local out=$1 w=$(s "$2") h=$(s "$3") blur=$(s "$4")
     shift 4
     local qw=$(( (w + 3) / 4 )) qh=$(( (h + 3) / 4 ))
     local layers=()
     local item x y r c a
     for item in "$@"; do
         IFS=, read -r x y r c a <<<"$item"
-        x=$(( x / 4 )); y=$(( y / 4 )); r=$(( r / 4 ))
+        x=$(( x * S / 4 )); y=$(( y * S / 4 )); r=$(( r * S / 4 ))
         layers+=( \( -size "${qw}x${qh}" xc:"$c" \
                      \( -size "${qw}x${qh}" xc:black -fill white \
                         -draw "circle $x,$y $((x + r)),$y" -blur "0x$blur" \) \
@@ -74,7 +86,7 @@ blobs() {
 # A white elliptical glow (strongest at the centre, fading out) that keeps the
 # area under text extra light.  Computed at quarter size, then scaled.
 glow() {
-    local out=$1 w=$2 h=$3 cx=$4 cy=$5 rx=$6 ry=$7 op=$8
+    local out=$1 w=$(s "$2") h=$(s "$3") cx=$(s "$4") cy=$(s "$5") rx=$(s "$6") ry=$(s "$7") op=$8
     local qw=$(( (w + 3) / 4 )) qh=$(( (h + 3) / 4 ))
     "$IM" -size "${w}x${h}" "xc:white" \
         \( -size "${qw}x${qh}" xc:black \
@@ -87,7 +99,7 @@ glow() {
 # A faint, soft-edged diagonal line pattern on a transparent layer.  The
 # pattern repeats every PERIOD pixels both ways, so one tile is enough.
 stripes() {
-    local out=$1 w=$2 h=$3 period=$4 colour=$5 op=$6
+    local out=$1 w=$(s "$2") h=$(s "$3") period=$(s "$4") colour=$5 op=$6
     "$IM" -size "${w}x${h}" "xc:$colour" \
         \( -size "${period}x${period}" xc:black \
            -fx "$op*pow(0.5+0.5*cos(2*pi*(i+j)/$period),8)" \
@@ -99,14 +111,14 @@ stripes() {
 # Thin white concentric rings (mostly off-canvas: only arcs show) for a quiet
 # accent in a corner.
 ripples() {
-    local out=$1 w=$2 h=$3 cx=$4 cy=$5 op=$6
+    local out=$1 w=$(s "$2") h=$(s "$3") cx=$(s "$4") cy=$(s "$5") op=$6
     shift 6
     local draw=() r
     for r in "$@"; do
-        draw+=(-draw "circle $cx,$cy $((cx + r)),$cy")
+        draw+=(-draw "circle $cx,$cy $((cx + r * S)),$cy")
     done
     "$IM" -size "${w}x${h}" xc:none -fill none \
-        -stroke "rgba(255,255,255,$op)" -strokewidth 1.6 "${draw[@]}" "$out"
+        -stroke "rgba(255,255,255,$op)" -strokewidth "$(awk -v s="$S" 'BEGIN { print 1.6 * s }')" "${draw[@]}" "$out"
 }
 
 # finish OUT LAYER... : flatten the layers in order, add fine grain, save JPEG.
@@ -136,84 +148,99 @@ step() {
     glow "$TMP/g.png" "$w" "$h" 300 150 230 140 0.55
     stripes "$TMP/d.png" "$w" "$h" 9 "$dark" 0.35
     ripples "$TMP/a.png" "$w" "$h" "$((w + 40))" "$((h + 60))" 0.42 150 185 220 255
-    finish "$PICS/$name.jpg" "$seed" "$TMP/b.png" "$TMP/s.png" "$TMP/d.png" "$TMP/g.png" "$TMP/a.png"
+    finish "$PICS/$name$AT.jpg" "$seed" "$TMP/b.png" "$TMP/s.png" "$TMP/d.png" "$TMP/g.png" "$TMP/a.png"
 }
 
-step step1 624 380 '#f3f7fc' '#dfe9f5' \
-    '#78a0d2,0.45' '#96b9e1,0.40' '#aac8eb,0.35' 11
-step step2 571 374 '#f3f9f3' '#e0eee1' \
-    '#78b487,0.42' '#a0c8a0,0.40' '#b9d7b4,0.35' 12
-step step3 609 389 '#fdf8ee' '#f5e7cb' \
-    '#e1af5f,0.40' '#ebc88c,0.40' '#f0d2a0,0.35' 13
-step step4 590 389 '#f7f4fb' '#e7e0f2' \
-    '#a58ccd,0.42' '#beaadc,0.40' '#cdbee6,0.35' 14
+# pictures: every window's picture at scale S, named NAME$AT.jpg.
+pictures() {
+    step step1 624 380 '#f3f7fc' '#dfe9f5' \
+        '#78a0d2,0.45' '#96b9e1,0.40' '#aac8eb,0.35' 11
+    step step2 571 374 '#f3f9f3' '#e0eee1' \
+        '#78b487,0.42' '#a0c8a0,0.40' '#b9d7b4,0.35' 12
+    step step3 609 389 '#fdf8ee' '#f5e7cb' \
+        '#e1af5f,0.40' '#ebc88c,0.40' '#f0d2a0,0.35' 13
+    step step4 590 389 '#f7f4fb' '#e7e0f2' \
+        '#a58ccd,0.42' '#beaadc,0.40' '#cdbee6,0.35' 14
 
-# ---------------------------------------------------------------------------
-# Start window: four overlapping translucent circles, one per dichotomy.
-# ---------------------------------------------------------------------------
-W=672 H=236
-base "$TMP/b.png" $W $H '#fbfaf7' '#ece8e1' 165
-blobs "$TMP/s.png" $W $H 10 \
-    "60,30,140,#c8d7e6,0.50" \
-    "640,220,150,#e6d7c8,0.50"
-stripes "$TMP/d.png" $W $H 10 white 0.3
-# Translucent circles, multiplied so that overlaps deepen gently, each with a
-# thin light rim.
-"$IM" -size ${W}x${H} xc:none \
-    -fill 'rgba(92,130,178,0.30)'  -draw 'circle 222,112 222,32' \
-    -fill 'rgba(96,160,124,0.28)' -draw 'circle 298,126 298,46' \
-    -fill 'rgba(222,164,80,0.30)'  -draw 'circle 374,112 374,32' \
-    -fill 'rgba(158,120,194,0.28)' -draw 'circle 450,126 450,46' \
-    "$TMP/c.png"
-"$IM" -size ${W}x${H} xc:none \
-    -fill none -stroke 'rgba(255,255,255,0.55)' -strokewidth 1.5 \
-    -draw 'circle 222,112 222,32' -draw 'circle 298,126 298,46' \
-    -draw 'circle 374,112 374,32' -draw 'circle 450,126 450,46' \
-    "$TMP/r.png"
-"$IM" "$TMP/b.png" "$TMP/s.png" -compose over -composite \
-    "$TMP/d.png" -compose over -composite \
-    "$TMP/c.png" -compose multiply -composite \
-    "$TMP/r.png" -compose over -composite "$TMP/start.png"
-finish "$PICS/start.jpg" 21 "$TMP/start.png"
+    # ---------------------------------------------------------------------------
+    # Start window: four overlapping translucent circles, one per dichotomy.
+    # ---------------------------------------------------------------------------
+    W=672 H=236
+    base "$TMP/b.png" $W $H '#fbfaf7' '#ece8e1' 165
+    blobs "$TMP/s.png" $W $H 10 \
+        "60,30,140,#c8d7e6,0.50" \
+        "640,220,150,#e6d7c8,0.50"
+    stripes "$TMP/d.png" $W $H 10 white 0.3
+    # Translucent circles, multiplied so that overlaps deepen gently, each with a
+    # thin light rim.
+    circles=()
+    for circle in "222 112 32" "298 126 46" "374 112 32" "450 126 46"; do
+        read -r cx cy top <<<"$(s $circle)"
+        circles+=("circle $cx,$cy $cx,$top")
+    done
+    "$IM" -size "$(s $W)x$(s $H)" xc:none \
+        -fill 'rgba(92,130,178,0.30)'  -draw "${circles[0]}" \
+        -fill 'rgba(96,160,124,0.28)' -draw "${circles[1]}" \
+        -fill 'rgba(222,164,80,0.30)'  -draw "${circles[2]}" \
+        -fill 'rgba(158,120,194,0.28)' -draw "${circles[3]}" \
+        "$TMP/c.png"
+    "$IM" -size "$(s $W)x$(s $H)" xc:none \
+        -fill none -stroke 'rgba(255,255,255,0.55)' -strokewidth "$(s 3 | awk '{ print $1 / 2 }')" \
+        -draw "${circles[0]}" -draw "${circles[1]}" \
+        -draw "${circles[2]}" -draw "${circles[3]}" \
+        "$TMP/r.png"
+    "$IM" "$TMP/b.png" "$TMP/s.png" -compose over -composite \
+        "$TMP/d.png" -compose over -composite \
+        "$TMP/c.png" -compose multiply -composite \
+        "$TMP/r.png" -compose over -composite "$TMP/start.png"
+    finish "$PICS/start$AT.jpg" 21 "$TMP/start.png"
 
-# ---------------------------------------------------------------------------
-# Main hub: very light and low contrast, widgets sit all over it.
-# ---------------------------------------------------------------------------
-W=632 H=296
-base "$TMP/b.png" $W $H '#f8f9fb' '#e9edf2' 150
-blobs "$TMP/s.png" $W $H 10 \
-    "40,40,150,#becde1,0.35" \
-    "600,60,120,#d7c8b9,0.30" \
-    "560,300,160,#bed2c3,0.30" \
-    "120,300,120,#cdc3dc,0.30"
-stripes "$TMP/d.png" $W $H 10 white 0.18
-finish "$PICS/main.jpg" 31 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
+    # ---------------------------------------------------------------------------
+    # Main hub: very light and low contrast, widgets sit all over it.
+    # ---------------------------------------------------------------------------
+    W=632 H=296
+    base "$TMP/b.png" $W $H '#f8f9fb' '#e9edf2' 150
+    blobs "$TMP/s.png" $W $H 10 \
+        "40,40,150,#becde1,0.35" \
+        "600,60,120,#d7c8b9,0.30" \
+        "560,300,160,#bed2c3,0.30" \
+        "120,300,120,#cdc3dc,0.30"
+    stripes "$TMP/d.png" $W $H 10 white 0.18
+    finish "$PICS/main$AT.jpg" 31 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
 
-# ---------------------------------------------------------------------------
-# Results: a big white text area covers most of it; a cool neutral frame.
-# ---------------------------------------------------------------------------
-W=609 H=473
-base "$TMP/b.png" $W $H '#f4f6f9' '#dfe4eb' 170
-blobs "$TMP/s.png" $W $H 12 \
-    "0,0,200,#a0b9d7,0.40" \
-    "609,473,220,#afa5cd,0.35" \
-    "600,40,120,#c8d7c8,0.30"
-stripes "$TMP/d.png" $W $H 10 white 0.3
-finish "$PICS/results.jpg" 41 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
+    # ---------------------------------------------------------------------------
+    # Results: a big white text area covers most of it; a cool neutral frame.
+    # ---------------------------------------------------------------------------
+    W=609 H=473
+    base "$TMP/b.png" $W $H '#f4f6f9' '#dfe4eb' 170
+    blobs "$TMP/s.png" $W $H 12 \
+        "0,0,200,#a0b9d7,0.40" \
+        "609,473,220,#afa5cd,0.35" \
+        "600,40,120,#c8d7c8,0.30"
+    stripes "$TMP/d.png" $W $H 10 white 0.3
+    finish "$PICS/results$AT.jpg" 41 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
 
-# ---------------------------------------------------------------------------
-# Trait selection: four group boxes side by side; a faint tint of each of the
-# four colours behind them, kept very pale.
-# ---------------------------------------------------------------------------
-W=664 H=248
-base "$TMP/b.png" $W $H '#faf9f7' '#ebe9e6' 170
-blobs "$TMP/s.png" $W $H 11 \
-    "90,110,130,#8caad2,0.28" \
-    "250,140,130,#96c3a0,0.26" \
-    "415,110,130,#e6c38c,0.28" \
-    "575,140,130,#b9a5d7,0.28"
-stripes "$TMP/d.png" $W $H 10 white 0.2
-finish "$PICS/trait.jpg" 51 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
+    # ---------------------------------------------------------------------------
+    # Trait selection: four group boxes side by side; a faint tint of each of the
+    # four colours behind them, kept very pale.
+    # ---------------------------------------------------------------------------
+    W=664 H=248
+    base "$TMP/b.png" $W $H '#faf9f7' '#ebe9e6' 170
+    blobs "$TMP/s.png" $W $H 11 \
+        "90,110,130,#8caad2,0.28" \
+        "250,140,130,#96c3a0,0.26" \
+        "415,110,130,#e6c38c,0.28" \
+        "575,140,130,#b9a5d7,0.28"
+    stripes "$TMP/d.png" $W $H 10 white 0.2
+    finish "$PICS/trait$AT.jpg" 51 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
+}
+
+for S in 1 2; do
+    AT=""
+    ((S == 1)) || AT="@${S}x"
+    pictures
+done
+S=1
 
 # ---------------------------------------------------------------------------
 # Application icon PNGs from the SVG.

@@ -37,6 +37,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     setObjectName(language == Language::Spanish ? QStringLiteral("TForm1Esp") : QStringLiteral("TForm1"));
     applyBaseFont(*this);
     ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/main.jpg");
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishMainCaptions);
     styleWelcomeLabel(*ui_->Label1);

@@ -12,6 +12,7 @@ TForm7::TForm7(const AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make
     setObjectName(QStringLiteral("TForm7"));
     applyBaseFont(*this);
     ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/results.jpg");
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
     placeWindow(*this, {541, 77}, {603, 468});
     focusOnOpen(*ui_->Memo1);

@@ -15,6 +15,7 @@ TForm2::TForm2(AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     setObjectName(QStringLiteral("TForm2"));
     applyBaseFont(*this);
     ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/start.jpg");
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
     placeWindow(*this, {496, 190}, {707, 299});
     focusOnOpen(*ui_->Button1);

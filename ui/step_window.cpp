@@ -58,7 +58,7 @@ void StepWindow::applyLayout()
     placeWindow(*this, layout.position, layout.clientSize);
     ui_->Image1->setGeometry(layout.picture);
     // The layout names no picture of its own, so each step decodes only the one it shows.
-    ui_->Image1->setPixmap(QPixmap(QString::fromLatin1(layout.pictureResource)));
+    showPicture(*ui_->Image1, layout.pictureResource);
     ui_->Button1->move(layout.submitButton);
 
     const RowHeights heights = language_ == Language::Spanish ? kSpanishRowHeights : kEnglishRowHeights;

@@ -16,6 +16,7 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     setObjectName(language == Language::Spanish ? QStringLiteral("TForm9Esp") : QStringLiteral("TForm9"));
     applyBaseFont(*this);
     ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/trait.jpg");
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishTraitCaptions);
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analysis") + QStringLiteral(" Special Options")));

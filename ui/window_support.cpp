@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -40,6 +42,19 @@ void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
     // A window reaching past the screen edge could not be answered: it is moved just enough.
     const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins(window)));
     window.move(keptInside(wantedFrame, screen->availableGeometry()));
+}
+
+void showPicture(QLabel& picture, const char* resource)
+{
+    QString name = QString::fromLatin1(resource);
+    if (qGuiApp->devicePixelRatio() > 1.0) {
+        const QFileInfo plain(name);
+        const QString sharp = plain.path() + QLatin1Char('/') + plain.completeBaseName() + QStringLiteral("@2x.")
+                              + plain.suffix();
+        if (QFileInfo::exists(sharp))
+            name = sharp; // its reader gives it a device pixel ratio of 2 by the name
+    }
+    picture.setPixmap(QPixmap(name));
 }
 
 void focusOnOpen(QWidget& control)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 #include <utility>
 
 namespace velmora::ui {
@@ -22,6 +24,10 @@ void applyBaseFont(QWidget& window);
 // A window opens with its designed client size, fixed, at its designed screen position,
 // or as near to it as keeps its whole frame on the screen.
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
+
+// Shows a background picture from the resources, at twice the detail (its NAME@2x
+// twin) where the screens have more than one device pixel per pixel.
+void showPicture(QLabel& picture, const char* resource);
 
 // Keyboard focus starts on this control when its window is shown.
 void focusOnOpen(QWidget& control);
