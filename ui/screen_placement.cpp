@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -42,7 +41,7 @@ QScreen* screenFor(QPoint position)
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-QMargins expectedFrameMargins(QWidget& window)
+QMargins expectedFrameMargins()
 {
     for (const QWidget* shown : QApplication::topLevelWidgets()) {
         if (shown->isVisible() && shown->windowType() == Qt::Window) {
@@ -51,10 +50,6 @@ QMargins expectedFrameMargins(QWidget& window)
                 return margins;
         }
     }
-    // Some platforms know the frame of a window before it is shown.
-    window.winId();
-    if (const QWindow* handle = window.windowHandle(); handle != nullptr && !handle->frameMargins().isNull())
-        return handle->frameMargins();
     return kFrameBeforeAnyWindow;
 }
 

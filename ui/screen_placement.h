@@ -5,7 +5,6 @@
 #include <QRect>
 
 class QScreen;
-class QWidget;
 
 namespace velmora::ui {
 
@@ -18,8 +17,9 @@ QPoint keptInside(const QRect& wanted, const QRect& available);
 // position, else the primary one.
 QScreen* screenFor(QPoint position);
 
-// The frame the window manager will draw around this window's client area: as around the
-// windows already shown, else as the platform reports it, else a generous title bar and border.
-QMargins expectedFrameMargins(QWidget& window);
+// The frame the window manager will draw around a window's client area: as around the
+// windows already shown (a window's own frame is only known once it is shown), else a
+// generous title bar and border.
+QMargins expectedFrameMargins();
 
 } // namespace velmora::ui

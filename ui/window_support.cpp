@@ -32,15 +32,18 @@ void applyBaseFont(QWidget& window)
 
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
 {
-    // Nothing in the windows follows a resize, so none is offered.
+    // Nothing in the windows follows a resize, so none is offered: a fixed size, and a
+    // frame without the maximise button that X11 window managers would still show.
     window.setFixedSize(clientSize);
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const QScreen* screen = screenFor(designedPosition);
     if (screen == nullptr) {
         window.move(designedPosition);
         return;
     }
     // A window reaching past the screen edge could not be answered: it is moved just enough.
-    const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins(window)));
+    const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins()));
     window.move(keptInside(wantedFrame, screen->availableGeometry()));
 }
 

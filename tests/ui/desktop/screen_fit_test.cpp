@@ -46,11 +46,43 @@ void expectKeptInside(int start, int length, int wanted, int areaStart, int area
     }
 }
 
-class ScreenFitTest : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
+// Frame geometry to check against the area: inside it, or where it cannot be, its top-left
+// corner on it.
+void expectInside(const QRect& frame, const QRect& area)
+{
+    SCOPED_TRACE("frame " + describe(frame) + " on " + describe(area));
+    EXPECT_GE(frame.x(), area.x());
+    EXPECT_GE(frame.y(), area.y());
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(frame.right(), area.right());
+    }
+    if (frame.height() <= area.height()) {
+        EXPECT_LE(frame.bottom(), area.bottom());
+    }
+}
 
-TEST_P(ScreenFitTest, TheWholeFrameLiesOnTheScreenItOpensOn)
+class ScreenFitTest : public GuiTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    // As in a run, where the start window is up before any other opens, a window already
+    // shows the window manager's frame.
+    static void showAnotherWindow()
+    {
+        auto* other = new QWidget;
+        other->setGeometry(0, 0, 40, 30);
+        other->show();
+    }
+};
+
+TEST_P(ScreenFitTest, TheFirstWindowOfARunLiesOnTheScreenBeforeAnyFrameIsKnown)
 {
     const WindowKind& kind = GetParam();
+    expectInside(kind.open(P2)->frameGeometry(), availableAreaFor(kind.designedPosition));
+}
+
+TEST_P(ScreenFitTest, TheWholeFrameLiesOnTheScreenItOpensOnMovedNoFurtherThanNeeded)
+{
+    const WindowKind& kind = GetParam();
+    showAnotherWindow();
     QWidget* window = kind.open(P2);
     const QRect frame = window->frameGeometry();
     const QRect area = availableAreaFor(kind.designedPosition);
@@ -62,6 +94,7 @@ TEST_P(ScreenFitTest, TheWholeFrameLiesOnTheScreenItOpensOn)
 TEST_P(ScreenFitTest, WhereItFitsItOpensAtItsDesignedPositionAndASecondOneOnTop)
 {
     const WindowKind& kind = GetParam();
+    showAnotherWindow();
     QWidget* first = kind.open(P2);
     const QRect designedFrame(kind.designedPosition, first->frameGeometry().size());
     if (!availableAreaFor(kind.designedPosition).contains(designedFrame))
@@ -80,6 +113,9 @@ TEST_P(ScreenFitTest, ItsClientSizeIsTheDesignedOneAndFixed)
     EXPECT_EQ(window->maximumSize(), kind.clientSize);
     window->resize(kind.clientSize * 2);
     EXPECT_EQ(window->size(), kind.clientSize);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->maximumSize(), window->windowHandle()->minimumSize())
         << "the window system is told no resize, so it offers no maximise either";
