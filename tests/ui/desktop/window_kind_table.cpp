@@ -10,6 +10,16 @@ namespace {
 constexpr Language en = Language::English;
 constexpr Language es = Language::Spanish;
 
+QWidget* openStart(AInt& P2)
+{
+    return openWindow<TForm2>(P2);
+}
+
+QWidget* openResults(AInt& P2)
+{
+    return openResultsWindow(P2);
+}
+
 template <Language kLanguage>
 QWidget* openMain(AInt& P2)
 {
@@ -34,7 +44,7 @@ const std::vector<WindowKind>& everyWindowKind()
 {
     using E = EnterEffect;
     static const std::vector<WindowKind> kinds{
-        {"TForm2", {496, 190}, {707, 299}, [](AInt& P2) -> QWidget* { return openWindow<TForm2>(P2); }, "Button1", 0, E::OpensWindow, "TForm1", 0},
+        {"TForm2", {496, 190}, {707, 299}, &openStart, "Button1", 0, E::OpensWindow, "TForm1", 0},
         {"TForm1", {548, 139}, {620, 294}, &openMain<en>, "Button1", 0, E::EndsProgram, nullptr, 0},
         {"TForm1Esp", {548, 139}, {620, 294}, &openMain<es>, "Button1", 0, E::EndsProgram, nullptr, 0},
         {"TForm3", {419, 170}, {614, 380}, &openStep<en, 1>, "Button1", 0, E::StoresFirstPoleAndCloses, nullptr, 1},
@@ -45,7 +55,7 @@ const std::vector<WindowKind>& everyWindowKind()
         {"TForm4esp", {483, 161}, {571, 374}, &openStep<es, 2>, "Button1", 0, E::StoresFirstPoleAndCloses, nullptr, 2},
         {"TForm5esp", {542, 197}, {609, 389}, &openStep<es, 3>, "Button1", 0, E::StoresFirstPoleAndCloses, nullptr, 3},
         {"TForm6esp", {459, 105}, {590, 389}, &openStep<es, 4>, "Button1", 0, E::StoresFirstPoleAndCloses, nullptr, 4},
-        {"TForm7", {541, 77}, {603, 468}, [](AInt& P2) { return openResultsWindow(P2); }, "Button1", 1, E::Closes, nullptr, 0},
+        {"TForm7", {541, 77}, {603, 468}, &openResults, "Button1", 1, E::Closes, nullptr, 0},
         {"TForm9", {545, 141}, {662, 248}, &openTrait<en>, "Button1", 0, E::OpensWindow, "TForm7", 0},
         {"TForm9Esp", {545, 141}, {662, 248}, &openTrait<es>, "Button1", 0, E::OpensWindow, "TForm7", 0},
     };
