@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+    qt6-base-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev valgrind
     xvfb xauth imagemagick
     # the packaging checks: validators, dpkg-shlibdeps, the Windows cross compiler
