@@ -44,6 +44,13 @@ void oneLineOnFatal(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(1);
 }
 
+// Only X11 and Wayland are judged: other platforms bring their own screen, and where
+// they fail, Qt's own message is the better one.
+bool judgesSession(const SessionEnvironment& environment)
+{
+    return kJudgesSessions && allNeedSessionDisplay(environment.platform);
+}
+
 // While it lives, Qt's fatal start-up errors become one line and status 1.
 class PlatformStartGuard final {
 public:
@@ -79,7 +86,7 @@ SessionEnvironment sessionEnvironment(int argc, const char* const argv[])
 
 QString missingSession(const SessionEnvironment& environment)
 {
-    if (!kJudgesSessions || !allNeedSessionDisplay(environment.platform))
+    if (!judgesSession(environment))
         return {};
     if (!environment.display.isEmpty() || !environment.waylandDisplay.isEmpty())
         return {};
@@ -89,11 +96,14 @@ QString missingSession(const SessionEnvironment& environment)
 
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
 {
-    const QString missing = missingSession(sessionEnvironment(argc, argv));
+    const SessionEnvironment environment = sessionEnvironment(argc, argv);
+    const QString missing = missingSession(environment);
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(missing));
         return nullptr;
     }
+    if (!judgesSession(environment))
+        return std::make_unique<QApplication>(argc, argv);
     const PlatformStartGuard guard;
     return std::make_unique<QApplication>(argc, argv);
 }
