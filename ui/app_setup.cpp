@@ -20,15 +20,18 @@ QIcon applicationIcon()
     return icon;
 }
 
-// The layouts were drawn for Tahoma, which Windows has. Elsewhere the condensed face
-// carried inside the program stands in, so the captions fit their controls whatever
-// fonts the system has; the ones that follow are only a last resort.
+// The layouts were drawn for Tahoma, which Windows has. Elsewhere DejaVu Sans Condensed
+// stands in: the system's copy where it has one, else the copy carried inside the program,
+// so the captions fit their controls whatever fonts the system has. Registering our copy
+// costs milliseconds at start-up, so it is only done when it is needed.
 void substituteForTahoma()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed.ttf"));
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans")});
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QString condensed = QStringLiteral("DejaVu Sans Condensed");
+    if (!QFontDatabase::hasFamily(tahoma) && !QFontDatabase::hasFamily(condensed))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed.ttf"));
+    QFont::insertSubstitutions(tahoma,
+                               {condensed, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans")});
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void styleWelcomeLabel(QLabel& label)
 } // namespace
 
 MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
-    : QMainWindow(parent),
+    : QMainWindow(parent, kWindowFrame),
       ui_(std::make_unique<Ui::MainWindow>()),
       language_(language),
       status_(language == Language::Spanish ? kSpanishMainStatus : kEnglishMainStatus),

@@ -7,7 +7,8 @@
 
 namespace velmora::ui {
 
-TForm7::TForm7(const AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::ResultsWindow>())
+TForm7::TForm7(const AInt& P2, QWidget* parent)
+    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::ResultsWindow>())
 {
     setObjectName(QStringLiteral("TForm7"));
     applyBaseFont(*this);

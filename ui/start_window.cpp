@@ -10,7 +10,8 @@
 
 namespace velmora::ui {
 
-TForm2::TForm2(AInt& P2, QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
+TForm2::TForm2(AInt& P2, QWidget* parent)
+    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
 {
     setObjectName(QStringLiteral("TForm2"));
     applyBaseFont(*this);

@@ -29,7 +29,11 @@ QString classNameOf(Language language, int step)
 } // namespace
 
 StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::StepWindow>()), language_(language), step_(step), P2_(P2)
+    : QWidget(parent, kWindowFrame),
+      ui_(std::make_unique<Ui::StepWindow>()),
+      language_(language),
+      step_(step),
+      P2_(P2)
 {
     setObjectName(classNameOf(language, step));
     applyBaseFont(*this);

@@ -11,7 +11,7 @@
 namespace velmora::ui {
 
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
+    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
 {
     setObjectName(language == Language::Spanish ? QStringLiteral("TForm9Esp") : QStringLiteral("TForm9"));
     applyBaseFont(*this);

@@ -32,11 +32,8 @@ void applyBaseFont(QWidget& window)
 
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
 {
-    // Nothing in the windows follows a resize, so none is offered: a fixed size, and a
-    // frame without the maximise button that X11 window managers would still show.
+    // Nothing in the windows follows a resize, so none is offered.
     window.setFixedSize(clientSize);
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const QScreen* screen = screenFor(designedPosition);
     if (screen == nullptr) {
         window.move(designedPosition);

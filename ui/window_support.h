@@ -21,6 +21,13 @@ QString withMakersNotice(const QString& caption);
 // Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
 
+// Every window's frame: title, menu, minimise and close, but no maximise button, since
+// nothing in the windows follows a resize (X11 window managers would show one even for
+// a window of fixed size). Given at construction, where it costs nothing.
+inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
+
 // A window opens with its designed client size, fixed, at its designed screen position,
 // or as near to it as keeps its whole frame on the screen.
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
