@@ -151,6 +151,18 @@ step() {
     finish "$PICS/$name$AT.jpg" "$seed" "$TMP/b.png" "$TMP/s.png" "$TMP/d.png" "$TMP/g.png" "$TMP/a.png"
 }
 
+# plain NAME W H LIGHT DARK ANGLE BLUR STRIPES SEED BLOB...
+# A gradient, soft blobs and faint white stripes: for the windows whose
+# controls sit all over the picture.
+plain() {
+    local name=$1 w=$2 h=$3 light=$4 dark=$5 angle=$6 blur=$7 stripes=$8 seed=$9
+    shift 9
+    base "$TMP/b.png" "$w" "$h" "$light" "$dark" "$angle"
+    blobs "$TMP/s.png" "$w" "$h" "$blur" "$@"
+    stripes "$TMP/d.png" "$w" "$h" 10 white "$stripes"
+    finish "$PICS/$name$AT.jpg" "$seed" "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
+}
+
 # pictures: every window's picture at scale S, named NAME$AT.jpg.
 pictures() {
     step step1 624 380 '#f3f7fc' '#dfe9f5' \
@@ -198,41 +210,29 @@ pictures() {
     # ---------------------------------------------------------------------------
     # Main hub: very light and low contrast, widgets sit all over it.
     # ---------------------------------------------------------------------------
-    W=632 H=296
-    base "$TMP/b.png" $W $H '#f8f9fb' '#e9edf2' 150
-    blobs "$TMP/s.png" $W $H 10 \
+    plain main 632 296 '#f8f9fb' '#e9edf2' 150 10 0.18 31 \
         "40,40,150,#becde1,0.35" \
         "600,60,120,#d7c8b9,0.30" \
         "560,300,160,#bed2c3,0.30" \
         "120,300,120,#cdc3dc,0.30"
-    stripes "$TMP/d.png" $W $H 10 white 0.18
-    finish "$PICS/main$AT.jpg" 31 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
 
     # ---------------------------------------------------------------------------
     # Results: a big white text area covers most of it; a cool neutral frame.
     # ---------------------------------------------------------------------------
-    W=609 H=473
-    base "$TMP/b.png" $W $H '#f4f6f9' '#dfe4eb' 170
-    blobs "$TMP/s.png" $W $H 12 \
+    plain results 609 473 '#f4f6f9' '#dfe4eb' 170 12 0.3 41 \
         "0,0,200,#a0b9d7,0.40" \
         "609,473,220,#afa5cd,0.35" \
         "600,40,120,#c8d7c8,0.30"
-    stripes "$TMP/d.png" $W $H 10 white 0.3
-    finish "$PICS/results$AT.jpg" 41 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
 
     # ---------------------------------------------------------------------------
     # Trait selection: four group boxes side by side; a faint tint of each of the
     # four colours behind them, kept very pale.
     # ---------------------------------------------------------------------------
-    W=664 H=248
-    base "$TMP/b.png" $W $H '#faf9f7' '#ebe9e6' 170
-    blobs "$TMP/s.png" $W $H 11 \
+    plain trait 664 248 '#faf9f7' '#ebe9e6' 170 11 0.2 51 \
         "90,110,130,#8caad2,0.28" \
         "250,140,130,#96c3a0,0.26" \
         "415,110,130,#e6c38c,0.28" \
         "575,140,130,#b9a5d7,0.28"
-    stripes "$TMP/d.png" $W $H 10 white 0.2
-    finish "$PICS/trait$AT.jpg" 51 "$TMP/b.png" "$TMP/s.png" "$TMP/d.png"
 }
 
 for S in 1 2; do
