@@ -25,7 +25,11 @@ configure_options=(
     -no-opengl -no-dbus -no-icu -no-feature-vulkan
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
-    -no-feature-xml -no-feature-direct2d
+    -no-feature-xml
+    # Without Direct2D, Gui leaves out the DirectWrite font database that the windows
+    # platform plugin links when DirectWrite 3 is on; the GDI font engine, Qt 6.4's
+    # default on Windows, serves instead.
+    -no-feature-direct2d -no-feature-directwrite3
     # Debian's repacked source lacks wintab.h, which tablet events need.
     -no-feature-tabletevent
 )
@@ -75,7 +79,10 @@ fetch_source() {
 mkdir -p "$work"
 fetch_source
 
-rm -rf "$work/build" "$prefix"
+# A build folder left by an interrupted or failed run is configured again and
+# finished incrementally rather than started over: the build takes most of an hour.
+# Its cache goes, though: Qt's configure does not override features a cache already holds.
+rm -rf "$prefix" "$work/build/CMakeCache.txt"
 mkdir -p "$work/build"
 cd "$work/build"
 start=$(date +%s)
