@@ -2,7 +2,7 @@
 # every target of the project links it instead of repeating them.
 add_library(velmora_options INTERFACE)
 target_compile_features(velmora_options INTERFACE cxx_std_17)
-set_target_properties(velmora_options PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
+# Plain ISO C++: -std=c++17, not gnu++17, for every target made after this.
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 if(MSVC)

@@ -45,7 +45,7 @@ void nameApplication()
 void configureApplication(QApplication& app)
 {
     nameApplication();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.PersonalityAnalysis"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     app.setWindowIcon(applicationIcon());
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);

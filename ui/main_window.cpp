@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "class_names.h"
 #include "desktop_fit.h"
 #include "main_window_texts.h"
 #include "ui_main_window.h"
@@ -34,7 +35,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
       status_(language == Language::Spanish ? kSpanishMainStatus : kEnglishMainStatus),
       P2_(P2)
 {
-    setObjectName(language == Language::Spanish ? QStringLiteral("TForm1Esp") : QStringLiteral("TForm1"));
+    setObjectName(QString::fromLatin1(kMainWindowClass.in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/main.jpg");

@@ -17,7 +17,7 @@ struct MainWindowStatus;
 
 // The hub of a run: opens the steps, the results and the trait selection, and says
 // in its status line what to do next. It holds no answers of its own.
-class MainWindow : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -45,14 +45,5 @@ private:
     const MainWindowStatus& status_;
     AInt& P2_;
 };
-
-template <Language kLanguage>
-class MainForm final : public MainWindow {
-public:
-    explicit MainForm(AInt& P2) : MainWindow(kLanguage, P2) {}
-};
-
-using TForm1 = MainForm<Language::English>;
-using TForm1Esp = MainForm<Language::Spanish>;
 
 } // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "results_window.h"
 
+#include "class_names.h"
 #include "desktop_fit.h"
 #include "report/report.h"
 #include "ui_results_window.h"
@@ -10,7 +11,7 @@ namespace velmora::ui {
 TForm7::TForm7(const AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::ResultsWindow>())
 {
-    setObjectName(QStringLiteral("TForm7"));
+    setObjectName(QString::fromLatin1(kResultsWindowClass.english));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/results.jpg");

@@ -1,5 +1,6 @@
 #include "start_window.h"
 
+#include "class_names.h"
 #include "desktop_fit.h"
 #include "ui_start_window.h"
 #include "window_openers.h"
@@ -13,7 +14,7 @@ namespace velmora::ui {
 TForm2::TForm2(AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
 {
-    setObjectName(QStringLiteral("TForm2"));
+    setObjectName(QString::fromLatin1(kStartWindowClass.english));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/start.jpg");

@@ -1,5 +1,6 @@
 #include "step_window.h"
 
+#include "class_names.h"
 #include "desktop_fit.h"
 #include "step_window_layout.h"
 #include "ui_step_window.h"
@@ -20,12 +21,6 @@ QString captionOf(Language language, int step)
     return withMakersNotice(caption.arg(step));
 }
 
-// TForm3..TForm6 for the English steps 1..4, TForm3esp..TForm6esp for the Spanish ones.
-QString classNameOf(Language language, int step)
-{
-    return QStringLiteral("TForm%1%2").arg(step + 2).arg(language == Language::Spanish ? QStringLiteral("esp") : QString());
-}
-
 } // namespace
 
 StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
@@ -35,7 +30,7 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
       step_(step),
       P2_(P2)
 {
-    setObjectName(classNameOf(language, step));
+    setObjectName(QString::fromLatin1(kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
     boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
@@ -81,7 +76,7 @@ void StepWindow::FormCreate()
     const aStr& bank = descriptorBank(language_, step_);
     for (int row = 1; row <= kStepRows; ++row) {
         const std::string_view descriptor = bank[List1_[row].Idx];
-        const QString text = QString::fromUtf8(descriptor.data(), static_cast<qsizetype>(descriptor.size()));
+        const QString text = QString::fromUtf8(descriptor);
         const QChar letter = QLatin1Char(kRowLetters[row - 1]);
         fields_[row]->setText(text);
         boxes_[row]->setAccessibleName(QStringLiteral("%1, %2").arg(letter).arg(text.trimmed()));

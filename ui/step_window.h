@@ -20,7 +20,7 @@ namespace velmora::ui {
 
 // One questionnaire step: nine descriptors of one dichotomy, drawn afresh for this
 // window; Submit stores the pole the ticks choose and closes the window.
-class StepWindow : public QWidget {
+class StepWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -43,21 +43,5 @@ private:
     OneBasedArray<QLineEdit*, kStepRows> fields_{};
     AList List1_{}; // this window's own draw, so its ticks are scored against what it shows
 };
-
-// One window class per step and language, named as the rest of the program knows them.
-template <Language kLanguage, int kStep>
-class StepForm final : public StepWindow {
-public:
-    explicit StepForm(AInt& P2) : StepWindow(kLanguage, kStep, P2) {}
-};
-
-using TForm3 = StepForm<Language::English, 1>;
-using TForm4 = StepForm<Language::English, 2>;
-using TForm5 = StepForm<Language::English, 3>;
-using TForm6 = StepForm<Language::English, 4>;
-using TForm3esp = StepForm<Language::Spanish, 1>;
-using TForm4esp = StepForm<Language::Spanish, 2>;
-using TForm5esp = StepForm<Language::Spanish, 3>;
-using TForm6esp = StepForm<Language::Spanish, 4>;
 
 } // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "trait_window.h"
 
+#include "class_names.h"
 #include "desktop_fit.h"
 #include "trait_window_texts.h"
 #include "ui_trait_window.h"
@@ -13,7 +14,7 @@ namespace velmora::ui {
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
 {
-    setObjectName(language == Language::Spanish ? QStringLiteral("TForm9Esp") : QStringLiteral("TForm9"));
+    setObjectName(QString::fromLatin1(kTraitWindowClass.in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/trait.jpg");

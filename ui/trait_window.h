@@ -18,7 +18,7 @@ namespace velmora::ui {
 
 // For a user who knows their preferences: one pole per dichotomy picked directly,
 // then a results window for them. It stays open for another choice.
-class TraitWindow : public QWidget {
+class TraitWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -39,14 +39,5 @@ private:
     std::array<QButtonGroup*, 4> groups_{};
     AInt& P2_;
 };
-
-template <Language kLanguage>
-class TraitForm final : public TraitWindow {
-public:
-    explicit TraitForm(AInt& P2) : TraitWindow(kLanguage, P2) {}
-};
-
-using TForm9 = TraitForm<Language::English>;
-using TForm9Esp = TraitForm<Language::Spanish>;
 
 } // namespace velmora::ui

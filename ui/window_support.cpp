@@ -78,7 +78,8 @@ void applyText(QObject& root, const ControlText& entry)
     else if (auto* action = qobject_cast<QAction*>(control))
         action->setText(text);
     else
-        Q_ASSERT_X(false, "applyText", entry.objectName);
+        // A misspelt name in a text table would otherwise leave a designer caption showing.
+        qFatal("applyText: no captioned control named %s", entry.objectName);
 }
 
 } // namespace velmora::ui
