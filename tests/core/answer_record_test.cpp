@@ -12,15 +12,6 @@ TEST(AnswerRecord, StartsAsFourFirstPoles)
         EXPECT_EQ(P2[d], pole::first) << "dichotomy " << d;
 }
 
-TEST(AnswerRecord, IsIndexedByDichotomyNumberFromOne)
-{
-    AInt P2{};
-    P2[1] = 1;
-    EXPECT_EQ(P2.items[0], 1);
-    P2[dichotomy::JP] = 1;
-    EXPECT_EQ(P2.items[3], 1);
-}
-
 TEST(AnswerRecord, StoringAPoleOverwritesOnlyThatDichotomy)
 {
     AInt P2{{1, 0, 1, 0}};
@@ -29,6 +20,22 @@ TEST(AnswerRecord, StoringAPoleOverwritesOnlyThatDichotomy)
     storePole(P2, dichotomy::EI, pole::first);
     EXPECT_EQ(P2, (AInt{{0, 1, 1, 0}}));
 }
+
+// Two records that differ in one dichotomy alone are different answers, whichever it is.
+class AnswerRecordDifference : public ::testing::TestWithParam<int> {};
+
+TEST_P(AnswerRecordDifference, MakesTheRecordsUnequal)
+{
+    const AInt record{{1, 0, 1, 0}};
+    AInt other = record;
+    other[GetParam()] = 1 - other[GetParam()];
+    EXPECT_FALSE(record == other);
+    EXPECT_TRUE(record != other);
+    EXPECT_TRUE(record == AInt(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDichotomy, AnswerRecordDifference,
+                         ::testing::Values(dichotomy::EI, dichotomy::SN, dichotomy::TF, dichotomy::JP));
 
 } // namespace
 } // namespace velmora

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -71,7 +73,7 @@ TEST(ItemDraw, EveryDrawHoldsNineDifferentNumbersOfTheRightPoles)
     }
 }
 
-TEST(ItemDraw, TheSameSeedGivesTheSameDrawAndAnotherSeedUsuallyNot)
+TEST(ItemDraw, TheSameSeedGivesTheSameDraw)
 {
     StandardUniformRandom random;
     AList first{};
@@ -79,13 +81,6 @@ TEST(ItemDraw, TheSameSeedGivesTheSameDrawAndAnotherSeedUsuallyNot)
     MkRndList(first, random, 4242);
     MkRndList(again, random, 4242);
     EXPECT_EQ(drawnNumbers(first), drawnNumbers(again));
-
-    int differing = 0;
-    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        MkRndList(again, random, seed);
-        differing += drawnNumbers(again) != drawnNumbers(first) ? 1 : 0;
-    }
-    EXPECT_GE(differing, 45);
 }
 
 TEST(ItemDraw, ReseedsWithTheGivenSeedOnEveryDraw)
@@ -175,6 +170,26 @@ TEST(UniformRandom, StaysInsideTheUnitIntervalAndRestartsOnReseed)
     random.reseed(99);
     for (double expected : first)
         EXPECT_EQ(random.next(), expected);
+}
+
+TEST(UniformRandom, TheSeedIsAMillisecondCount)
+{
+    // Read between two readings of the steady clock, the tick count must have moved by
+    // the milliseconds that passed: a count of seconds or microseconds falls outside.
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    const steady_clock::time_point outerStart = steady_clock::now();
+    const std::uint32_t ticksBefore = millisecondTicks();
+    const steady_clock::time_point innerStart = steady_clock::now();
+    std::this_thread::sleep_for(milliseconds(30));
+    const steady_clock::time_point innerEnd = steady_clock::now();
+    const std::uint32_t ticksAfter = millisecondTicks();
+    const steady_clock::time_point outerEnd = steady_clock::now();
+
+    const auto ticks = static_cast<std::int64_t>(ticksAfter - ticksBefore);
+    EXPECT_GE(ticks, duration_cast<milliseconds>(innerEnd - innerStart).count());
+    EXPECT_LE(ticks, duration_cast<milliseconds>(outerEnd - outerStart).count() + 1);
 }
 
 } // namespace

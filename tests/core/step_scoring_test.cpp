@@ -31,26 +31,33 @@ TickStates ticksFrom(const std::string& rows) // e.g. "ab..e": a letter ticks th
 
 struct ScoringCase {
     const char* name;
-    std::string tickedRows;
+    std::string tickedRows; // rows a, c, e, g, i show first-pole descriptors, b, d, f, h second-pole ones
     std::int32_t expectedPole;
 };
 
-const ScoringCase kCases[] = {
-    {"three second-pole against two first-pole", "abdfg", 1},
-    {"three first-pole against two second-pole", "abcde", 0},
-    {"two against two is a tie", "abcd", 0},
-    {"no tick", "", 0},
-    {"one second-pole tick", "h", 1},
-    {"seven ticks: the sixth and seventh are ignored", "acebdfh", 0},
-    {"every second-pole row", "bdfh", 1},
-};
-
-TEST(StepScoring, CountsTheFirstFiveTicksByPole)
+void PrintTo(const ScoringCase& c, std::ostream* out)
 {
-    const AList list = alternatingList();
-    for (const ScoringCase& c : kCases)
-        EXPECT_EQ(scoreTicks(ticksFrom(c.tickedRows), list, kPoleOfDescriptor), c.expectedPole) << c.name;
+    *out << c.name << " (" << c.tickedRows << ")";
 }
+
+class StepScoringCase : public ::testing::TestWithParam<ScoringCase> {};
+
+TEST_P(StepScoringCase, CountsTheFirstFiveTickedRowsByPole)
+{
+    EXPECT_EQ(scoreTicks(ticksFrom(GetParam().tickedRows), alternatingList(), kPoleOfDescriptor),
+              GetParam().expectedPole);
+}
+
+INSTANTIATE_TEST_SUITE_P(TickPatterns, StepScoringCase, ::testing::Values(
+    ScoringCase{"three second-pole against two first-pole", "abdfg", 1},
+    ScoringCase{"three first-pole against two second-pole", "abcde", 0},
+    ScoringCase{"two against two is a tie", "abcd", 0},
+    ScoringCase{"no tick", "", 0},
+    ScoringCase{"one second-pole tick", "h", 1},
+    ScoringCase{"every second-pole row", "bdfh", 1},
+    ScoringCase{"the fifth tick breaks a two-two tie", "abcdf", 1},
+    ScoringCase{"a sixth tick would tie three-three", "abcdfg", 1},
+    ScoringCase{"a sixth and seventh would turn the majority", "acebdfh", 0}));
 
 TEST(StepScoring, CountsARowByTheNumberItHoldsNotByItsPosition)
 {

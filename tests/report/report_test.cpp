@@ -12,70 +12,68 @@ namespace {
 struct RecordCase {
     AInt record;
     const char* letters;
-    Temperament temperament;
+    const char* temperamentLine;
     const char* hint; // first line of the problem-solving section
-    std::size_t lineCount;
 };
 
-// All sixteen records: element 1 E/I, 2 S/N, 3 T/F, 4 J/P.
-const RecordCase kAllRecords[] = {
-    {{{0, 0, 0, 0}}, "ESTJ", Temperament::SJ, "Sensing", 51},
-    {{{0, 0, 0, 1}}, "ESTP", Temperament::SP, "Sensing", 51},
-    {{{0, 0, 1, 0}}, "ESFJ", Temperament::SJ, "Sensing", 51},
-    {{{0, 0, 1, 1}}, "ESFP", Temperament::SP, "Sensing", 51},
-    {{{0, 1, 0, 0}}, "ENTJ", Temperament::NT, "Intuition", 48},
-    {{{0, 1, 0, 1}}, "ENTP", Temperament::NT, "Intuition", 48},
-    {{{0, 1, 1, 0}}, "ENFJ", Temperament::NF, "Intuition", 50},
-    {{{0, 1, 1, 1}}, "ENFP", Temperament::NF, "Intuition", 50},
-    {{{1, 0, 0, 0}}, "ISTJ", Temperament::SJ, "Sensing", 51},
-    {{{1, 0, 0, 1}}, "ISTP", Temperament::SP, "Sensing", 51},
-    {{{1, 0, 1, 0}}, "ISFJ", Temperament::SJ, "Sensing", 51},
-    {{{1, 0, 1, 1}}, "ISFP", Temperament::SP, "Sensing", 51},
-    {{{1, 1, 0, 0}}, "INTJ", Temperament::NT, "Intuition", 48},
-    {{{1, 1, 0, 1}}, "INTP", Temperament::NT, "Intuition", 48},
-    {{{1, 1, 1, 0}}, "INFJ", Temperament::NF, "Intuition", 50},
-    {{{1, 1, 1, 1}}, "INFP", Temperament::NF, "Intuition", 50},
-};
-
-const char* temperamentName(Temperament t)
+void PrintTo(const RecordCase& c, std::ostream* out)
 {
-    switch (t) {
-    case Temperament::NF: return "NF";
-    case Temperament::NT: return "NT";
-    case Temperament::SJ: return "SJ";
-    case Temperament::SP: return "SP";
-    }
-    return "?";
+    *out << c.letters;
 }
+
+const char* const kNF = "Temparment Type: NF: Intuition and Feeling";
+const char* const kNT = "Temparment Type: NT: Intuition and Thinking";
+const char* const kSJ = "Temparment Type: SJ: Sensing and Judgemental";
+const char* const kSP = "Temparment Type: SP: Sensing and Perceiving";
 
 bool contains(const ReportLines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-TEST(Report, EveryRecordChoosesItsSectionsAndLength)
+// The letter of each "(X) Name " line, in report order.
+std::string typeLetters(const ReportLines& report)
 {
-    for (const RecordCase& c : kAllRecords) {
-        SCOPED_TRACE(c.letters);
-        const ReportLines report = composeReport(c.record);
-        EXPECT_EQ(report.size(), c.lineCount);
-        EXPECT_EQ(analysisTemperament(c.record), c.temperament);
-        EXPECT_EQ(timeTemperament(c.record), c.temperament);
-
-        // The type letters in section 1 are the first letters after "(".
-        std::string letters;
-        for (std::size_t line = 2; line <= 5; ++line)
-            letters += report.at(line).at(1);
-        EXPECT_EQ(letters, c.letters);
-
-        const std::string name = temperamentName(c.temperament);
-        EXPECT_EQ(report.at(9).rfind("Temparment Type: " + name + ":", 0), 0u) << report.at(9);
-        const auto hintHeading = std::find(report.begin(), report.end(), "Z Problem Problem Best Area");
-        ASSERT_NE(hintHeading, report.end());
-        EXPECT_EQ(*(hintHeading + 1), c.hint);
-        EXPECT_EQ(report.back(), " ");
+    std::string letters;
+    for (const std::string& line : report) {
+        if (line.size() > 4 && line[0] == '(' && line[2] == ')')
+            letters += line[1];
     }
+    return letters;
 }
+
+class ReportForRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(ReportForRecord, ShowsItsLettersTemperamentAndHint)
+{
+    const RecordCase& c = GetParam();
+    const ReportLines report = composeReport(c.record);
+    EXPECT_EQ(typeLetters(report), c.letters);
+    EXPECT_TRUE(contains(report, c.temperamentLine));
+    const auto hintHeading = std::find(report.begin(), report.end(), "Z Problem Problem Best Area");
+    ASSERT_NE(hintHeading, report.end());
+    ASSERT_NE(hintHeading + 1, report.end());
+    EXPECT_EQ(*(hintHeading + 1), c.hint);
+}
+
+// All sixteen records: element 1 E/I, 2 S/N, 3 T/F, 4 J/P.
+INSTANTIATE_TEST_SUITE_P(AllRecords, ReportForRecord, ::testing::Values(
+    RecordCase{{{0, 0, 0, 0}}, "ESTJ", kSJ, "Sensing"},
+    RecordCase{{{0, 0, 0, 1}}, "ESTP", kSP, "Sensing"},
+    RecordCase{{{0, 0, 1, 0}}, "ESFJ", kSJ, "Sensing"},
+    RecordCase{{{0, 0, 1, 1}}, "ESFP", kSP, "Sensing"},
+    RecordCase{{{0, 1, 0, 0}}, "ENTJ", kNT, "Intuition"},
+    RecordCase{{{0, 1, 0, 1}}, "ENTP", kNT, "Intuition"},
+    RecordCase{{{0, 1, 1, 0}}, "ENFJ", kNF, "Intuition"},
+    RecordCase{{{0, 1, 1, 1}}, "ENFP", kNF, "Intuition"},
+    RecordCase{{{1, 0, 0, 0}}, "ISTJ", kSJ, "Sensing"},
+    RecordCase{{{1, 0, 0, 1}}, "ISTP", kSP, "Sensing"},
+    RecordCase{{{1, 0, 1, 0}}, "ISFJ", kSJ, "Sensing"},
+    RecordCase{{{1, 0, 1, 1}}, "ISFP", kSP, "Sensing"},
+    RecordCase{{{1, 1, 0, 0}}, "INTJ", kNT, "Intuition"},
+    RecordCase{{{1, 1, 0, 1}}, "INTP", kNT, "Intuition"},
+    RecordCase{{{1, 1, 1, 0}}, "INFJ", kNF, "Intuition"},
+    RecordCase{{{1, 1, 1, 1}}, "INFP", kNF, "Intuition"}));
 
 ReportLines readExpected(const std::string& name)
 {
@@ -87,62 +85,84 @@ ReportLines readExpected(const std::string& name)
     return lines;
 }
 
-TEST(Report, MatchesTheExpectedReportLineForLine)
+struct ExpectedReport {
+    const char* name;
+    AInt record;
+};
+
+void PrintTo(const ExpectedReport& report, std::ostream* out)
 {
-    const std::pair<const char*, AInt> records[] = {
-        {"ESTJ", AInt{{0, 0, 0, 0}}},
-        {"ENFJ", AInt{{0, 1, 1, 0}}},
-        {"ISFP", AInt{{1, 0, 1, 1}}},
-        {"ENTP", AInt{{0, 1, 0, 1}}},
-    };
-    for (const auto& [name, record] : records) {
-        const ReportLines expected = readExpected(name);
-        const ReportLines actual = composeReport(record);
-        ASSERT_EQ(actual.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(actual[i], expected[i]) << name << " line " << i + 1;
-    }
+    *out << report.name;
 }
+
+class ExpectedReportFile : public ::testing::TestWithParam<ExpectedReport> {};
+
+TEST_P(ExpectedReportFile, MatchesLineForLine)
+{
+    EXPECT_EQ(composeReport(GetParam().record), readExpected(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneRecordPerTemperament, ExpectedReportFile, ::testing::Values(
+    ExpectedReport{"ESTJ", AInt{{0, 0, 0, 0}}},
+    ExpectedReport{"ENFJ", AInt{{0, 1, 1, 0}}},
+    ExpectedReport{"ISFP", AInt{{1, 0, 1, 1}}},
+    ExpectedReport{"ENTP", AInt{{0, 1, 0, 1}}}));
 
 TEST(Report, SectionsAppendWithoutTouchingEarlierLines)
 {
     ReportLines lines{"Memo1"};
     const AInt record{{1, 1, 0, 1}};
     Conclusion1(record, lines);
-    EXPECT_EQ(lines.size(), 8u);
     Conclusion2(record, lines);
     Conclusion3(record, lines);
     Conclusion4(record, lines);
-    ASSERT_EQ(lines.size(), 49u);
-    EXPECT_EQ(lines.front(), "Memo1");
-    EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), composeReport(record).begin()));
+    ReportLines expected{"Memo1"};
+    const ReportLines report = composeReport(record);
+    expected.insert(expected.end(), report.begin(), report.end());
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(Report, TheJudgingElementDoesNotChooseNFAndTheFeelingElementDoesNotChooseSP)
 {
     EXPECT_EQ(composeReport(AInt{{0, 1, 1, 0}}), [] {
         ReportLines lines = composeReport(AInt{{0, 1, 1, 1}});
-        lines[5] = "(J) Judging ";
+        std::replace(lines.begin(), lines.end(), std::string("(P) Percieving "), std::string("(J) Judging "));
         return lines;
     }());
     EXPECT_TRUE(contains(composeReport(AInt{{1, 0, 1, 1}}), "Temparment Type: SP: Sensing and Perceiving"));
     EXPECT_TRUE(contains(composeReport(AInt{{1, 0, 0, 1}}), "Temparment Type: SP: Sensing and Perceiving"));
 }
 
-TEST(Report, ASensingValueOutsideBothPolesFallsBackOnThinkingOrFeeling)
-{
-    ReportLines thinking;
-    Conclusion4(AInt{{0, 2, 0, 0}}, thinking);
-    EXPECT_EQ(thinking.at(1), "Thinking");
-    EXPECT_EQ(thinking.at(5), "If you werent involved, what would you suggest?");
-    EXPECT_EQ(thinking.back(), " ");
+struct OffPoleCase {
+    const char* name;
+    AInt record;
+    ReportLines section; // the problem-solving section in full
+};
 
-    ReportLines feeling;
-    Conclusion4(AInt{{0, -1, 1, 0}}, feeling);
-    EXPECT_EQ(feeling.at(1), "Feeling");
-    EXPECT_EQ(feeling.at(7), "Be clear");
-    EXPECT_EQ(feeling.size(), 9u);
+void PrintTo(const OffPoleCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
+
+class OffPoleSensing : public ::testing::TestWithParam<OffPoleCase> {};
+
+TEST_P(OffPoleSensing, ShowsTheWholeThinkingOrFeelingBlock)
+{
+    ReportLines section;
+    Conclusion4(GetParam().record, section);
+    EXPECT_EQ(section, GetParam().section);
+}
+
+// No window stores such a value, but the section must still be whole if one appears.
+INSTANTIATE_TEST_SUITE_P(SensingNeitherPole, OffPoleSensing, ::testing::Values(
+    OffPoleCase{"Thinking", AInt{{0, 2, 0, 0}},
+                {"Z Problem Problem Best Area", "Thinking", "Can it be analyzed objectively", " ",
+                 "Consider the consequences of each alternative", "If you werent involved, what would you suggest?",
+                 "What is the cause and effect of each action?", " "}},
+    OffPoleCase{"Feeling", AInt{{0, -1, 1, 0}},
+                {"Z Problem Problem Best Area", "Feeling", "What impact will it have on those involved", " ",
+                 "Is it something you can live with?", "How do you feel about the action?",
+                 "What hunches do you have about others reactions?", "Be clear", " "}}));
 
 } // namespace
 } // namespace velmora

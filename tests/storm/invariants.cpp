@@ -1,6 +1,6 @@
 #include "invariants.h"
 
-#include "report/report.h"
+#include "expected_report.h"
 
 #include <QPlainTextEdit>
 
@@ -8,6 +8,10 @@
 #include <sstream>
 
 namespace velmora::storm {
+
+using test_support::descriptorNumberOf;
+using test_support::expectedMemoLines;
+using test_support::memoLines;
 namespace {
 
 std::string answersText(const AInt& P2)
@@ -20,14 +24,6 @@ std::string answersText(const AInt& P2)
 std::string nameOf(const TrackedWindow& tracked)
 {
     return tracked.kind->className;
-}
-
-QStringList expectedMemoLines(const AInt& P2)
-{
-    QStringList lines{QStringLiteral("Memo1")};
-    for (const std::string& line : composeReport(P2))
-        lines.append(QString::fromStdString(line));
-    return lines;
 }
 
 std::string firstDifference(const QStringList& shown, const QStringList& expected)
@@ -64,12 +60,11 @@ void checkReportShown(const TrackedWindow& results, Violations& violations)
 {
     if (!results.window)
         return;
-    const auto* memo = results.window->findChild<const QPlainTextEdit*>(QStringLiteral("Memo1"));
-    if (memo == nullptr) {
+    if (results.window->findChild<const QPlainTextEdit*>(QStringLiteral("Memo1")) == nullptr) {
         violations.push_back(nameOf(results) + " has no Memo1");
         return;
     }
-    const QStringList shown = memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList shown = memoLines(*results.window);
     const std::string difference = firstDifference(shown, expectedMemoLines(results.answersAtOpening));
     if (!difference.empty())
         violations.push_back(nameOf(results) + " opened for " + answersText(results.answersAtOpening) +

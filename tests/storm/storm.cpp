@@ -1,6 +1,7 @@
 #include "storm.h"
 
 #include "expected_answers.h"
+#include "gui_events.h"
 #include "qt_messages.h"
 #include "user_actions.h"
 
@@ -14,6 +15,10 @@
 #include <iostream>
 
 namespace velmora::storm {
+
+using test_support::answersPickedByOptions;
+using test_support::clickWithMouse;
+using test_support::polePickedByTicks;
 namespace {
 
 // How often each kind of action is chosen, in percent.
@@ -45,13 +50,6 @@ bool isMemo(const QWidget* control)
 }
 
 } // namespace
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 Storm::Storm(const StormOptions& options, AInt& P2, WindowRegistry& registry)
     : options_(options), P2_(P2), registry_(registry), random_(options.seed)
@@ -207,7 +205,7 @@ void Storm::performChecked(const Move& move)
     const Prediction prediction = predict(*move.target);
     registry_.takeObservations();
     move.perform();
-    settle();
+    test_support::settleDeletions();
 
     Violations violations;
     checkAnswers(prediction, registry_.takeObservations(), violations);
@@ -292,7 +290,7 @@ void Storm::closeWindowsOverCap(Violations& violations)
     }
     if (!closedAny)
         return;
-    settle();
+    test_support::settleDeletions();
     checkAnswersMatch(P2_, answersBefore, violations); // closing by the frame stores nothing
 }
 

@@ -78,7 +78,4 @@ private:
     StormSummary summary_;
 };
 
-// Lets windows that closed be freed and pending events run, as an event loop would.
-void settle();
-
 } // namespace velmora::storm

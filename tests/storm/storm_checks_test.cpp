@@ -2,6 +2,7 @@
 // and a correct run of the same actions must report nothing.
 #include "app_setup.h"
 #include "core/descriptor_banks.h"
+#include "gui_events.h"
 #include "results_window.h"
 #include "storm.h"
 #include "user_actions.h"
@@ -18,6 +19,9 @@
 namespace velmora::storm {
 namespace {
 
+using test_support::clickWithMouse;
+using test_support::kRowsPerStep;
+
 // Rows a, c, e, g, i always show first-pole descriptors and rows b, d, f, h second-pole ones.
 const std::vector<int> kSecondPoleRows{2, 4, 6};
 
@@ -26,7 +30,7 @@ protected:
     void TearDown() override
     {
         ui::deleteRemainingWindows();
-        settle();
+        test_support::settleDeletions();
     }
 
     TrackedWindow& tracked(QWidget* window)
@@ -99,7 +103,7 @@ TEST_F(StormChecksTest, ThePoleExpectedComesFromTheDescriptorsShownAtOpening)
         for (int row = 1; row <= kRowsPerStep; ++row) {
             const std::string_view text = row % 2 == 1 ? secondPoleText : firstPoleText;
             step->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row))
-                ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                ->setText(QString::fromUtf8(text));
         }
     });
     tick(step, kSecondPoleRows);

@@ -1,6 +1,7 @@
 // Monkey storm: random user actions on every open window of the program, with the
 // answer record, the reports and the windows' lifetimes checked after each action.
 #include "app_setup.h"
+#include "gui_events.h"
 #include "qt_messages.h"
 #include "start_window.h"
 #include "storm.h"
@@ -21,7 +22,7 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
     // Opened as the program opens it: not freed on close, for closing it ends the run.
     auto* startWindow = new velmora::ui::TForm2(P2);
     startWindow->show();
-    velmora::storm::settle();
+    velmora::test_support::settleDeletions();
 
     QElapsedTimer clock;
     clock.start();
@@ -32,7 +33,7 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
     summary.windowsOpenedByKind = registry.openedByKind();
 
     velmora::ui::deleteRemainingWindows();
-    velmora::storm::settle();
+    velmora::test_support::settleDeletions();
     return summary;
 }
 

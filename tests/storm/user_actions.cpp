@@ -2,18 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTest>
 
 namespace velmora::storm {
 namespace {
-
-// The mark of a tick box or an option sits this far from its left edge.
-constexpr int kMarkCentre = 6;
 
 bool canBeReached(const QWidget& control, const QWidget& window)
 {
@@ -61,13 +56,6 @@ std::vector<QAction*> menuItems(const QWidget& window)
         }
     }
     return items;
-}
-
-void clickWithMouse(QAbstractButton& button)
-{
-    const bool hasMark = qobject_cast<QCheckBox*>(&button) || qobject_cast<QRadioButton*>(&button);
-    const QPoint where = hasMark ? QPoint(kMarkCentre, button.height() / 2) : button.rect().center();
-    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 void typeInto(QWidget& editor, const QString& text)

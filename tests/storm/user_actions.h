@@ -17,9 +17,6 @@ std::vector<QAbstractButton*> enabledButtons(const QWidget& window);
 std::vector<QWidget*> textEditors(const QWidget& window);
 std::vector<QAction*> menuItems(const QWidget& window);
 
-// Clicks with the mouse where a user would: tick boxes and options at their mark, on the left.
-void clickWithMouse(QAbstractButton& button);
-
 // Types the text into the control key by key.
 void typeInto(QWidget& editor, const QString& text);
 

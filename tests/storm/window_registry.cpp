@@ -10,6 +10,9 @@
 #include <utility>
 
 namespace velmora::storm {
+
+using test_support::readShownTexts;
+using test_support::windowKindOf;
 namespace {
 
 QWidget* shownTopLevelWindow(QObject* watched, const QEvent* event)

@@ -15,6 +15,10 @@
 
 namespace velmora::storm {
 
+using test_support::ShownTexts;
+using test_support::WindowKind;
+using test_support::WindowRole;
+
 // A window of the program as the storm saw it appear.
 struct TrackedWindow {
     QPointer<QWidget> window;

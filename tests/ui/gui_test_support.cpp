@@ -1,10 +1,7 @@
 #include "gui_test_support.h"
 
 #include "app_setup.h"
-#include "report/report.h"
 
-#include <QPlainTextEdit>
-#include <QTest>
 
 #include <algorithm>
 
@@ -45,10 +42,7 @@ void click(QWidget* window, const QString& buttonName)
     auto* button = control<QAbstractButton>(window, buttonName);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled()) << buttonName.toStdString();
-    // Tick boxes and options react where their mark and caption are, at the left.
-    const bool hasMark = button->inherits("QCheckBox") || button->inherits("QRadioButton");
-    const QPoint where = hasMark ? QPoint(6, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+    test_support::clickWithMouse(*button);
 }
 
 void chooseMenuItem(QWidget* window, const QString& actionName)
@@ -76,40 +70,16 @@ void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString
     QPointer<QWidget> older = open();
     QPointer<QWidget> newer = open();
     click(older, buttonName);
-    processDeletions();
+    settleDeletions();
     EXPECT_TRUE(older.isNull()) << "the window whose button was pressed is freed";
     ASSERT_FALSE(newer.isNull());
     EXPECT_TRUE(newer->isVisible());
 }
 
-void processDeletions()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-std::vector<std::string> memoLines(QWidget* resultsWindow)
-{
-    std::vector<std::string> lines;
-    auto* memo = control<QPlainTextEdit>(resultsWindow, QStringLiteral("Memo1"));
-    if (memo == nullptr)
-        return lines;
-    for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(line.toStdString());
-    return lines;
-}
-
-std::vector<std::string> expectedMemo(const AInt& record)
-{
-    std::vector<std::string> lines{"Memo1"};
-    for (const std::string& line : composeReport(record))
-        lines.push_back(line);
-    return lines;
-}
-
 void GuiTest::TearDown()
 {
     deleteRemainingWindows();
-    processDeletions();
+    settleDeletions();
 }
 
 } // namespace velmora::ui::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/answer_record.h"
+#include "expected_report.h"
+#include "gui_events.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,14 +49,9 @@ std::vector<std::string> tabOrder(QWidget* window, const QString& first, int cou
 // closes and is freed, the newer one stays open.
 void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName);
 
-// Lets windows that closed themselves be destroyed.
-void processDeletions();
-
-// The memo's lines, split exactly at line breaks.
-std::vector<std::string> memoLines(QWidget* resultsWindow);
-
-// "Memo1" followed by the report of the record.
-std::vector<std::string> expectedMemo(const AInt& record);
+using test_support::expectedMemoLines;
+using test_support::memoLines;
+using test_support::settleDeletions;
 
 // Every test starts with no window open and closes what it opened.
 class GuiTest : public ::testing::Test {

@@ -1,11 +1,10 @@
 // A whole run through the real windows, from the start window to the report.
 #include "core/descriptor_banks.h"
+#include "expected_answers.h"
 #include "gui_test_support.h"
 #include "start_window.h"
 #include "window_support.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 
 namespace velmora::ui::testing {
 namespace {
@@ -19,21 +18,8 @@ struct StepAnswer {
 // The pole that the ticked rows imply, read from the descriptors the window shows.
 std::int32_t poleOfTickedDescriptors(QWidget* window, Language language, int step)
 {
-    const aStr& bank = descriptorBank(language, step);
-    int first = 0;
-    int second = 0;
-    int counted = 0;
-    for (int row = 1; row <= 9 && counted < 5; ++row) {
-        if (!window->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(row))->isChecked())
-            continue;
-        ++counted;
-        const QString shown = window->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row))->text();
-        for (int n = 1; n <= kDescriptorsPerBank; ++n) {
-            if (shown == QString::fromUtf8(bank[n].data(), static_cast<qsizetype>(bank[n].size())))
-                (poleTable(language, step)[n] == 0 ? first : second) += 1;
-        }
-    }
-    return first < second ? 1 : 0;
+    return test_support::polePickedByTicks(*window, test_support::readShownTexts(*window), language, step)
+        .value_or(-1);
 }
 
 class QuestionnaireFlowTest : public GuiTest {
@@ -53,7 +39,7 @@ protected:
                 click(window, QStringLiteral("CheckBox%1").arg(row));
             implied[step] = poleOfTickedDescriptors(window, language, step);
             click(window, QStringLiteral("Button1"));
-            processDeletions();
+            settleDeletions();
         }
         return implied;
     }
@@ -93,24 +79,30 @@ const QuestionnaireRun kRuns[] = {
      AInt{{0, 1, 1, 0}}},
 };
 
-TEST_F(QuestionnaireFlowTest, FromTheStartWindowToTheReport)
+void PrintTo(const QuestionnaireRun& run, std::ostream* out)
 {
-    for (const QuestionnaireRun& run : kRuns) {
-        SCOPED_TRACE(run.name);
-        P2 = AInt{};
-        click(openWindow<TForm2>(P2), QString::fromLatin1(run.startButton));
-        QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
-        ASSERT_NE(main, nullptr);
-
-        const AInt implied = answerSteps(main, run.language, run.answers);
-        EXPECT_EQ(implied, run.implied);
-        EXPECT_EQ(P2, implied);
-
-        QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
-        EXPECT_EQ(memoLines(results), expectedMemo(implied));
-        TearDown();
-    }
+    *out << run.name;
 }
+
+class QuestionnaireRunTest : public QuestionnaireFlowTest, public ::testing::WithParamInterface<QuestionnaireRun> {};
+
+TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
+{
+    const QuestionnaireRun& run = GetParam();
+    click(openWindow<TForm2>(P2), QString::fromLatin1(run.startButton));
+    QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
+    ASSERT_NE(main, nullptr);
+
+    const AInt implied = answerSteps(main, run.language, run.answers);
+    EXPECT_EQ(implied, run.implied);
+    EXPECT_EQ(P2, implied);
+
+    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(memoLines(*results), expectedMemoLines(implied));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesIn(kRuns));
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
@@ -128,7 +120,7 @@ TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
     click(step2, QStringLiteral("Button1"));
 
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
-    EXPECT_EQ(memoLines(results), expectedMemo(AInt{{1, 1, 0, 0}}));
+    EXPECT_EQ(memoLines(*results), expectedMemoLines(AInt{{1, 1, 0, 0}}));
 }
 
 } // namespace

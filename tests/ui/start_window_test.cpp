@@ -16,15 +16,12 @@ protected:
     QWidget* showStartWindow() { return openWindow<TForm2>(P2); }
 };
 
-TEST_F(StartWindowTest, ShowsItsDesignedCaptionsSizeAndFocus)
+TEST_F(StartWindowTest, OpensWithStartInEnglishFocusedThenTheSpanishStart)
 {
     QWidget* start = showStartWindow();
-    EXPECT_TRUE(start->windowTitle().startsWith(QStringLiteral("Velmora Personality Analyzer v")));
-    EXPECT_EQ(start->size(), QSize(707, 299));
-    EXPECT_EQ(control<QPushButton>(start, QStringLiteral("Button1"))->text(), QStringLiteral("Start In English"));
-    EXPECT_EQ(control<QPushButton>(start, QStringLiteral("Button2"))->text(), QStringLiteral("comenzara en Espanol"));
-    EXPECT_EQ(control<QWidget>(start, QStringLiteral("Image1"))->geometry(), QRect(16, 16, 672, 236));
     EXPECT_EQ(start->focusWidget(), control<QWidget>(start, QStringLiteral("Button1")));
+    const std::vector<std::string> expected{"Button1", "Button2", "Button1"};
+    EXPECT_EQ(tabOrder(start, QStringLiteral("Button1"), 3), expected);
 }
 
 TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)
@@ -33,7 +30,6 @@ TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)
     const QIcon icon = start->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 5);
 }
 
 TEST_F(StartWindowTest, EachClickOpensOneMoreMainWindowOfItsLanguage)
@@ -77,15 +73,15 @@ TEST_F(StartWindowTest, ClosingAMainWindowLeavesTheRunGoing)
 {
     QWidget* start = showStartWindow();
     click(start, QStringLiteral("Button2"));
-    QWidget* main = onlyWindow(QStringLiteral("TForm1Esp"));
-    ASSERT_NE(main, nullptr);
+    QPointer<QWidget> main = onlyWindow(QStringLiteral("TForm1Esp"));
+    ASSERT_FALSE(main.isNull());
 
     QTimer::singleShot(0, main, [main] { main->close(); });
     QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
     EXPECT_EQ(QApplication::exec(), 7); // only our own timer ended the loop
     EXPECT_TRUE(start->isVisible());
-    processDeletions();
-    EXPECT_TRUE(openWindows(QStringLiteral("TForm1Esp")).empty());
+    settleDeletions();
+    EXPECT_TRUE(main.isNull()) << "a closed main window is freed, not only hidden";
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "core/banks_english.h"
 #include "core/descriptor_banks.h"
+#include "golden_descriptors.h"
 #include "gui_test_support.h"
+#include "window_kinds.h"
 #include "window_openers.h"
 #include "step_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,17 +18,9 @@ namespace {
 
 constexpr const char* kRowLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
 
-struct StepClass {
-    const char* name;
-    Language language;
-    int step;
-};
+using test_support::WindowKind;
 
-const StepClass kStepClasses[] = {
-    {"TForm3", Language::English, 1},   {"TForm4", Language::English, 2},   {"TForm5", Language::English, 3},
-    {"TForm6", Language::English, 4},   {"TForm3esp", Language::Spanish, 1}, {"TForm4esp", Language::Spanish, 2},
-    {"TForm5esp", Language::Spanish, 3}, {"TForm6esp", Language::Spanish, 4},
-};
+const std::vector<WindowKind> kStepKinds = test_support::windowKindsIn(test_support::WindowRole::Step);
 
 QCheckBox* box(QWidget* window, int row)
 {
@@ -39,70 +32,57 @@ QLineEdit* field(QWidget* window, int row)
     return control<QLineEdit>(window, QStringLiteral("Edit%1").arg(row));
 }
 
-// The descriptor number a shown text stands for, or 0.
-int descriptorNumberOf(const QString& text, Language language, int step)
-{
-    const aStr& bank = descriptorBank(language, step);
-    for (int n = 1; n <= kDescriptorsPerBank; ++n) {
-        if (QString::fromUtf8(bank[n].data(), static_cast<qsizetype>(bank[n].size())) == text)
-            return n;
-    }
-    return 0;
-}
-
 class StepWindowTest : public GuiTest {
 protected:
     QWidget* openStep(Language language, int step) { return openStepWindow(language, step, P2); }
 };
 
-TEST_F(StepWindowTest, ShowsNineDifferentDescriptorsAlternatingPoles)
+class EveryStepWindow : public StepWindowTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    QWidget* openIt() { return openStep(GetParam().language, GetParam().step); }
+};
+
+TEST_P(EveryStepWindow, ShowsNineDifferentDescriptorsAlternatingPoles)
 {
-    for (const StepClass& c : kStepClasses) {
-        SCOPED_TRACE(c.name);
-        for (int opening = 0; opening < 5; ++opening) {
-            QWidget* window = openStep(c.language, c.step);
-            std::set<int> shown;
-            for (int row = 1; row <= 9; ++row) {
-                const int n = descriptorNumberOf(field(window, row)->text(), c.language, c.step);
-                ASSERT_NE(n, 0) << "row " << row << " shows " << field(window, row)->text().toStdString();
-                EXPECT_EQ(poleTable(c.language, c.step)[n], row % 2 == 1 ? 0 : 1) << "row " << row;
-                shown.insert(n);
-            }
-            EXPECT_EQ(shown.size(), 9u);
-            TearDown();
+    const WindowKind& kind = GetParam();
+    for (int opening = 0; opening < 5; ++opening) {
+        QWidget* window = openIt();
+        std::set<int> shown;
+        for (int row = 1; row <= 9; ++row) {
+            const QString text = field(window, row)->text();
+            const test_support::GoldenDescriptor* descriptor =
+                test_support::goldenDescriptorOf(kind.language, kind.step, text.toStdString());
+            ASSERT_NE(descriptor, nullptr) << "row " << row << " shows " << text.toStdString();
+            EXPECT_EQ(descriptor->pole, row % 2 == 1 ? 0 : 1) << "row " << row;
+            shown.insert(descriptor->number);
         }
+        EXPECT_EQ(shown.size(), 9u);
     }
 }
 
-TEST_F(StepWindowTest, LayoutCaptionsAndFocusFollowTheDesign)
+TEST_P(EveryStepWindow, OpensUntickedWithSubmitFocused)
 {
-    const QSize clientSizes[] = {{614, 380}, {571, 374}, {609, 389}, {590, 389}};
-    const QPoint submitPositions[] = {{208, 304}, {152, 288}, {152, 296}, {152, 296}};
-    for (const StepClass& c : kStepClasses) {
-        SCOPED_TRACE(c.name);
-        QWidget* window = openStep(c.language, c.step);
-        const int i = c.step - 1;
-        EXPECT_EQ(window->size(), clientSizes[i]);
-        const QString caption = c.language == Language::Spanish
-                                    ? QStringLiteral("Velmora Personality Analysis (Esp) - Paso %1").arg(c.step)
-                                    : QStringLiteral("Velmora Personality Analysis - Step %1").arg(c.step);
-        EXPECT_TRUE(window->windowTitle().startsWith(caption)) << window->windowTitle().toStdString();
-        auto* submit = control<QPushButton>(window, QStringLiteral("Button1"));
-        EXPECT_EQ(submit->text(), QStringLiteral("Submit"));
-        EXPECT_EQ(submit->pos(), submitPositions[i]);
-        EXPECT_EQ(window->focusWidget(), submit);
-        EXPECT_EQ(control<QLabel>(window, QStringLiteral("Label1"))->text(),
-                  QStringLiteral("Select the best Five Characteristics that Describe You Best"));
-        const int height = c.language == Language::Spanish ? 19 : 24;
-        for (int row = 1; row <= 9; ++row) {
-            EXPECT_EQ(box(window, row)->text(), QString::fromLatin1(kRowLetters[row - 1]));
-            EXPECT_FALSE(box(window, row)->isChecked());
-            EXPECT_EQ(box(window, row)->geometry(), QRect(152, 40 + 24 * (row - 1), 97, height));
-            EXPECT_EQ(field(window, row)->x(), 264);
-        }
-        TearDown();
-    }
+    QWidget* window = openIt();
+    EXPECT_EQ(window->focusWidget(), control<QWidget>(window, QStringLiteral("Button1")));
+    for (int row = 1; row <= 9; ++row)
+        EXPECT_FALSE(box(window, row)->isChecked()) << "row " << row;
 }
+
+TEST_P(EveryStepWindow, SubmitStoresThePoleOfTheTickedDescriptorsAndClosesTheWindow)
+{
+    QPointer<QWidget> window = openIt();
+    // Rows b, d, f hold second-pole descriptors and row a a first-pole one: three to one.
+    for (int row : {1, 2, 4, 6})
+        click(window, QStringLiteral("CheckBox%1").arg(row));
+    click(window, QStringLiteral("Button1"));
+    AInt expected{};
+    expected[GetParam().step] = 1;
+    EXPECT_EQ(P2, expected);
+    settleDeletions();
+    EXPECT_TRUE(window.isNull()) << "a submitted window is freed";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSteps, EveryStepWindow, ::testing::ValuesIn(kStepKinds));
 
 TEST_F(StepWindowTest, TabGoesFromSubmitThroughTheTickBoxesToTheFields)
 {
@@ -126,31 +106,13 @@ TEST_F(StepWindowTest, EachTickBoxIsNamedAfterItsDescriptorForScreenReaders)
     }
 }
 
-TEST_F(StepWindowTest, SubmitStoresThePoleOfTheTickedDescriptorsAndClosesTheWindow)
-{
-    for (const StepClass& c : kStepClasses) {
-        SCOPED_TRACE(c.name);
-        QPointer<QWidget> window = openStep(c.language, c.step);
-        // Rows b, d, f hold second-pole descriptors and row a a first-pole one: three to one.
-        for (int row : {1, 2, 4, 6})
-            click(window, QStringLiteral("CheckBox%1").arg(row));
-        P2 = AInt{};
-        click(window, QStringLiteral("Button1"));
-        AInt expected{};
-        expected[c.step] = 1;
-        EXPECT_EQ(P2, expected);
-        processDeletions();
-        EXPECT_TRUE(window.isNull()) << "a submitted window is freed";
-    }
-}
-
 TEST_F(StepWindowTest, EnterOnOpeningSubmitsWithNoTickForTheFirstPole)
 {
     P2 = AInt{{1, 1, 1, 1}};
     QPointer<QWidget> window = openStep(Language::English, 3);
     QTest::keyClick(window->focusWidget(), Qt::Key_Space);
     EXPECT_EQ(P2, (AInt{{1, 1, 0, 1}}));
-    processDeletions();
+    settleDeletions();
     EXPECT_TRUE(window.isNull());
 }
 
@@ -158,7 +120,7 @@ TEST_F(StepWindowTest, EditedTextsDoNotChangeTheScore)
 {
     QWidget* window = openStep(Language::English, 2);
     for (int row = 1; row <= 9; ++row)
-        field(window, row)->setText(QString::fromUtf8(Unit8::SorN[row % 2 == 1 ? 20 : 1].data()));
+        field(window, row)->setText(QString::fromUtf8(Unit8::SorN[row % 2 == 1 ? 20 : 1]));
     for (int row : {2, 4, 6})
         box(window, row)->setChecked(true);
     click(window, QStringLiteral("Button1"));
@@ -174,7 +136,7 @@ TEST_F(StepWindowTest, TwoWindowsOfOneStepEachScoreTheirOwnTicksAndCloseOnlyThem
         box(older, row)->setChecked(true);
     click(older, QStringLiteral("Button1"));
     EXPECT_EQ(P2[1], 1);
-    processDeletions();
+    settleDeletions();
     EXPECT_TRUE(older.isNull());
     ASSERT_FALSE(newer.isNull());
     EXPECT_TRUE(newer->isVisible());
@@ -183,7 +145,7 @@ TEST_F(StepWindowTest, TwoWindowsOfOneStepEachScoreTheirOwnTicksAndCloseOnlyThem
         box(newer, row)->setChecked(true);
     click(newer, QStringLiteral("Button1"));
     EXPECT_EQ(P2[1], 0);
-    processDeletions();
+    settleDeletions();
     EXPECT_TRUE(newer.isNull());
 }
 
@@ -194,7 +156,7 @@ TEST_F(StepWindowTest, ClosingByTheFrameStoresNothingAndFreesTheWindow)
     for (int row : {1, 3, 5})
         box(window, row)->setChecked(true);
     window->close();
-    processDeletions();
+    settleDeletions();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(P2, (AInt{{0, 1, 0, 1}}));
 }

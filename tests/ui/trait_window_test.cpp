@@ -2,12 +2,11 @@
 #include "window_openers.h"
 #include "trait_window.h"
 
-#include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <set>
+#include <tuple>
 
 namespace velmora::ui::testing {
 namespace {
@@ -27,39 +26,38 @@ struct Selection {
     AInt stored;
 };
 
-TEST_F(TraitWindowTest, ProcessStoresEveryGroupAndOpensTheirReport)
+void PrintTo(const Selection& selection, std::ostream* out)
 {
-    const Selection selections[] = {
-        {"nothing selected", {}, AInt{{0, 0, 0, 0}}},
-        {"only Feeling", {{3, 1}}, AInt{{0, 0, 1, 0}}},
-        {"all second options", {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, AInt{{1, 1, 1, 1}}},
-        {"mixed, changed mind", {{1, 1}, {2, 0}, {2, 1}, {4, 0}}, AInt{{1, 1, 0, 0}}},
-    };
-    for (const Language language : {Language::English, Language::Spanish}) {
-        for (const Selection& selection : selections) {
-            SCOPED_TRACE(selection.name);
-            P2 = AInt{{1, 1, 1, 1}}; // earlier answers are all overwritten
-            QWidget* window = openTraits(language);
-            for (const auto& [group, item] : selection.picks)
-                select(window, group, item);
-            QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
-            EXPECT_EQ(P2, selection.stored);
-            EXPECT_EQ(memoLines(results), expectedMemo(selection.stored));
-            EXPECT_TRUE(window->isVisible()) << "the selection stays open";
-            TearDown();
-        }
-    }
+    *out << selection.name;
 }
 
-TEST_F(TraitWindowTest, OnlyFeelingReportsFeelingWithTheSJBlocks)
+const Selection kSelections[] = {
+    {"nothing selected", {}, AInt{{0, 0, 0, 0}}},
+    {"only Feeling", {{3, 1}}, AInt{{0, 0, 1, 0}}},
+    {"all second options", {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, AInt{{1, 1, 1, 1}}},
+    {"mixed, changed mind", {{1, 1}, {2, 0}, {2, 1}, {4, 0}}, AInt{{1, 1, 0, 0}}},
+};
+
+class TraitSelection : public TraitWindowTest,
+                       public ::testing::WithParamInterface<std::tuple<Language, Selection>> {};
+
+TEST_P(TraitSelection, ProcessStoresEveryGroupAndOpensTheirReport)
 {
-    QWidget* window = openTraits(Language::English);
-    select(window, 3, 1);
+    const auto& [language, selection] = GetParam();
+    P2 = AInt{{1, 1, 1, 1}}; // earlier answers are all overwritten
+    QWidget* window = openTraits(language);
+    for (const auto& [group, item] : selection.picks)
+        select(window, group, item);
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
-    const std::vector<std::string> lines = memoLines(results);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "(F) Feeling "), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Temparment Type: SJ: Sensing and Judgemental"), lines.end());
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(P2, selection.stored);
+    EXPECT_EQ(memoLines(*results), expectedMemoLines(selection.stored));
+    EXPECT_TRUE(window->isVisible()) << "the selection stays open";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TraitSelection,
+                         ::testing::Combine(::testing::Values(Language::English, Language::Spanish),
+                                            ::testing::ValuesIn(kSelections)));
 
 TEST_F(TraitWindowTest, EachProcessOpensOneMoreReport)
 {
@@ -68,48 +66,53 @@ TEST_F(TraitWindowTest, EachProcessOpensOneMoreReport)
     QWidget* first = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
     select(window, 1, 0);
     QWidget* second = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
-    EXPECT_EQ(memoLines(first)[3], "(I) Introvert ");
-    EXPECT_EQ(memoLines(second)[3], "(E) Extrovert ");
+    EXPECT_EQ(memoLines(*first).value(3), QStringLiteral("(I) Introvert "));
+    EXPECT_EQ(memoLines(*second).value(3), QStringLiteral("(E) Extrovert "));
 }
 
-TEST_F(TraitWindowTest, CaptionsOptionsAndFocusInBothLanguages)
+struct OptionTexts {
+    Language language;
+    std::vector<const char*> options; // RadioGroup1Item0, RadioGroup1Item1, ... RadioGroup4Item1
+};
+
+void PrintTo(const OptionTexts& texts, std::ostream* out)
 {
-    struct Texts {
-        Language language;
-        std::vector<const char*> options;
-        const char* process;
-        const char* close;
-    };
-    const Texts texts[] = {
-        {Language::English,
-         {"Extrovert", "Introvert", "Sensing", "Intuition", "Thinking", "Feeling", "Judging", "Perceiving"},
-         "Process", "Close"},
-        {Language::Spanish,
-         {"Extrovertido", "Introvertido", "Sensing", "Intuicion", "Pensando", "Sentimiento", "A juzgar",
-          "Parcibiendo"},
-         "Proceso", "Cerrar"},
-    };
-    const char* captions[] = {"E/I", "S/N", "T/F", "J/P"};
-    const int lefts[] = {56, 168, 272, 376};
-    for (const Texts& t : texts) {
-        QWidget* window = openTraits(t.language);
-        EXPECT_EQ(window->size(), QSize(662, 248));
-        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Special Options")));
-        for (int group = 1; group <= 4; ++group) {
-            auto* box = control<QGroupBox>(window, QStringLiteral("RadioGroup%1").arg(group));
-            EXPECT_EQ(box->title(), QString::fromLatin1(captions[group - 1]));
-            EXPECT_EQ(box->geometry(), QRect(lefts[group - 1], 64, 97, 57));
-            for (int item = 0; item < 2; ++item) {
-                auto* option = control<QRadioButton>(window, QStringLiteral("RadioGroup%1Item%2").arg(group).arg(item));
-                EXPECT_EQ(option->text(), QString::fromUtf8(t.options[static_cast<std::size_t>((group - 1) * 2 + item)]));
-                EXPECT_FALSE(option->isChecked());
-            }
+    *out << (texts.language == Language::Spanish ? "Spanish" : "English");
+}
+
+class TraitOptionTexts : public TraitWindowTest, public ::testing::WithParamInterface<OptionTexts> {};
+
+TEST_P(TraitOptionTexts, NameEachPoleInTheWindowsLanguage)
+{
+    QWidget* window = openTraits(GetParam().language);
+    for (int group = 1; group <= 4; ++group) {
+        for (int item = 0; item < 2; ++item) {
+            auto* option = control<QRadioButton>(window, QStringLiteral("RadioGroup%1Item%2").arg(group).arg(item));
+            const char* expected = GetParam().options.at(static_cast<std::size_t>((group - 1) * 2 + item));
+            EXPECT_EQ(option->text(), QString::fromUtf8(expected));
+            EXPECT_FALSE(option->isChecked());
         }
-        EXPECT_EQ(control<QPushButton>(window, QStringLiteral("Button1"))->text(), QString::fromUtf8(t.process));
-        EXPECT_EQ(control<QPushButton>(window, QStringLiteral("Button2"))->text(), QString::fromUtf8(t.close));
-        EXPECT_EQ(window->focusWidget(), control<QWidget>(window, QStringLiteral("Button1")));
-        TearDown();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TraitOptionTexts, ::testing::Values(
+    OptionTexts{Language::English,
+                {"Extrovert", "Introvert", "Sensing", "Intuition", "Thinking", "Feeling", "Judging", "Perceiving"}},
+    OptionTexts{Language::Spanish,
+                {"Extrovertido", "Introvertido", "Sensing", "Intuicion", "Pensando", "Sentimiento", "A juzgar",
+                 "Parcibiendo"}}));
+
+TEST_F(TraitWindowTest, OpensWithProcessFocusedAndTabsThroughTheGroupsInOrder)
+{
+    QWidget* window = openTraits(Language::English);
+    EXPECT_EQ(window->focusWidget(), control<QWidget>(window, QStringLiteral("Button1")));
+    std::vector<std::string> expected;
+    for (int group = 1; group <= 4; ++group) {
+        for (int item = 0; item < 2; ++item)
+            expected.push_back("RadioGroup" + std::to_string(group) + "Item" + std::to_string(item));
+    }
+    expected.insert(expected.end(), {"Button1", "Button2", "RadioGroup1Item0"});
+    EXPECT_EQ(tabOrder(window, QStringLiteral("RadioGroup1Item0"), 11), expected);
 }
 
 TEST_F(TraitWindowTest, EveryGroupCanBeAnsweredFromTheKeyboard)

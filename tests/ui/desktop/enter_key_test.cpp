@@ -54,7 +54,7 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
     const std::vector<QWidget*> before = openWindows(QString::fromLatin1(kind.opens ? kind.opens : ""));
 
     QTest::keyClick(button, enter.key, enter.modifiers);
-    processDeletions();
+    settleDeletions();
 
     EXPECT_EQ(clicks.count(), 1) << "one press, one click";
     switch (kind.effect) {

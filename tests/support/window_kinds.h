@@ -4,7 +4,10 @@
 
 #include <QString>
 
-namespace velmora::storm {
+#include <ostream>
+#include <vector>
+
+namespace velmora::test_support {
 
 enum class WindowRole { Start, Main, Step, Results, Trait };
 
@@ -17,7 +20,16 @@ struct WindowKind {
     int step; // 1..4 for step windows, 0 for the others
 };
 
+// Test output names a kind by its class.
+inline void PrintTo(const WindowKind& kind, std::ostream* out)
+{
+    *out << kind.className;
+}
+
 // The kind of a window of the program, or nullptr for a window it does not know.
 const WindowKind* windowKindOf(const QString& objectName);
 
-} // namespace velmora::storm
+// Every kind of window in one role, English first.
+std::vector<WindowKind> windowKindsIn(WindowRole role);
+
+} // namespace velmora::test_support

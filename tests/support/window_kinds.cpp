@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace velmora::storm {
+namespace velmora::test_support {
 namespace {
 
 constexpr std::array<WindowKind, 14> kKinds{{
@@ -33,4 +33,14 @@ const WindowKind* windowKindOf(const QString& objectName)
     return nullptr;
 }
 
-} // namespace velmora::storm
+std::vector<WindowKind> windowKindsIn(WindowRole role)
+{
+    std::vector<WindowKind> kinds;
+    for (const WindowKind& kind : kKinds) {
+        if (kind.role == role)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+} // namespace velmora::test_support

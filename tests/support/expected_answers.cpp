@@ -1,10 +1,12 @@
 #include "expected_answers.h"
 
+#include "golden_descriptors.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
 
-namespace velmora::storm {
+namespace velmora::test_support {
 namespace {
 
 constexpr int kVotingRows = 5;
@@ -35,13 +37,8 @@ ShownTexts readShownTexts(const QWidget& stepWindow)
 
 std::optional<int> descriptorNumberOf(const QString& text, Language language, int step)
 {
-    const aStr& bank = descriptorBank(language, step);
-    for (int number = 1; number <= kDescriptorsPerBank; ++number) {
-        const std::string_view descriptor = bank[number];
-        if (text == QString::fromUtf8(descriptor.data(), static_cast<qsizetype>(descriptor.size())))
-            return number;
-    }
-    return std::nullopt;
+    const GoldenDescriptor* descriptor = goldenDescriptorOf(language, step, text.toStdString());
+    return descriptor != nullptr ? std::optional<int>(descriptor->number) : std::nullopt;
 }
 
 std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown,
@@ -53,10 +50,10 @@ std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const S
         if (!isTicked(stepWindow, row))
             continue;
         const QString& text = shown[static_cast<std::size_t>(row - 1)];
-        const std::optional<int> number = descriptorNumberOf(text, language, step);
-        if (!number)
+        const GoldenDescriptor* descriptor = goldenDescriptorOf(language, step, text.toStdString());
+        if (descriptor == nullptr)
             return std::nullopt;
-        ++votes.at(static_cast<std::size_t>(poleTable(language, step)[*number]));
+        ++votes.at(static_cast<std::size_t>(descriptor->pole));
         ++voters;
     }
     return votes[1] > votes[0] ? pole::second : pole::first;
@@ -72,4 +69,4 @@ AInt answersPickedByOptions(const QWidget& traitWindow)
     return answers;
 }
 
-} // namespace velmora::storm
+} // namespace velmora::test_support

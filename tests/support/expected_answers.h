@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace velmora::storm {
+namespace velmora::test_support {
 
 inline constexpr int kRowsPerStep = 9;
 
@@ -20,12 +20,13 @@ inline constexpr int kRowsPerStep = 9;
 using ShownTexts = std::array<QString, kRowsPerStep>;
 ShownTexts readShownTexts(const QWidget& stepWindow);
 
-// The descriptor number a text stands for in a bank, or nullopt when the bank has no such text.
+// The descriptor number a text stands for in the questionnaire's tables, or nullopt when
+// its dichotomy and language have no such text.
 std::optional<int> descriptorNumberOf(const QString& text, Language language, int step);
 
 // The pole a step window's ticks choose: the first five ticked rows each vote for the
 // pole of the descriptor shown in their row, and a tie or no tick means pole 0.
-// nullopt when a voting row showed a text that is not in the bank.
+// nullopt when a voting row showed a text that is not in the tables.
 std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown,
                                               Language language, int step);
 
@@ -33,4 +34,4 @@ std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const S
 // the first option or none gives pole 0.
 AInt answersPickedByOptions(const QWidget& traitWindow);
 
-} // namespace velmora::storm
+} // namespace velmora::test_support
