@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project incrementally into build/.
+# Configures (once) and builds the default preset incrementally into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${BUILD_DIR:-build}
-if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+if [[ ! -f build/CMakeCache.txt ]]; then
+    cmake --preset default
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build --preset default

@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
-# Builds the program for release in a build folder of its own (or, with
-# --prebuilt, takes an optimised build that already exists), makes the Debian
-# package, installs it with apt-get as a user would, then checks the installed
-# program: hardened, and able to start and quit on its own without a display.
-# The package is removed again afterwards unless VELMORA_KEEP_PACKAGE=1.
+# Makes the Debian package from an optimised build folder, installs it with apt-get
+# as a user would, checks the installed program (hardened, and able to start and quit
+# on its own without a display) and removes it again.
+# It never touches a velmora the user installed: with one installed it is skipped.
 # Needs root (or password-less sudo); exits 77 (skipped) without either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-prebuilt=0
-if [[ ${1:-} == --prebuilt ]]; then
-    prebuilt=1
-    shift
+if (($# != 1)); then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
 fi
-build_dir=$(realpath -m "${1:-build-package}")
+build_dir=$(realpath "$1")
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! sudo -n true 2>/dev/null; then
@@ -23,13 +21,7 @@ if [[ $(id -u) -ne 0 ]]; then
     fi
     as_root=(sudo -n)
 fi
-apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
-
-if ((prebuilt == 0)); then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-        -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
-fi
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -qq "$@"; }
 
 rm -rf "$build_dir/packages"
 (cd "$build_dir" && cpack -G DEB -B "$build_dir/packages" >/dev/null)
@@ -53,11 +45,12 @@ for library in libc6 libqt6widgets6; do
     fi
 done
 
-remove_package() {
-    if [[ ${VELMORA_KEEP_PACKAGE:-0} != 1 ]]; then
-        apt_get remove "$package" >/dev/null
-    fi
-}
+# Installing over the user's copy would replace it, and removing ours would take theirs.
+if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    echo "$package is installed already; this check leaves it alone: skipped"
+    exit 77
+fi
+remove_package() { apt_get purge "$package" >/dev/null; }
 trap remove_package EXIT
 apt_get install --reinstall --no-install-recommends "$deb"
 

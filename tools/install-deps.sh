@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages that the build, the tests and the tools' scripts need,
+# only those missing. Nothing else is installed, and nothing is removed or upgraded.
 set -euo pipefail
 
 packages=(
-    cmake g++ make
-    qt6-base-dev fonts-dejavu-core
-    libgtest-dev libbenchmark-dev valgrind
-    xvfb xauth imagemagick
-    # the packaging checks: validators, dpkg-shlibdeps, the Windows cross compiler
-    desktop-file-utils appstream dpkg-dev
-    g++-mingw-w64-x86-64-win32
+    cmake                        # the build; the presets need 3.25
+    ninja-build                  # the presets' generator
+    g++                          # the compiler, and readelf for the hardening checks
+    qt6-base-dev                 # Qt Widgets and Qt Test, with moc, uic and rcc
+    fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
+    libgtest-dev                 # the test suites
+    libbenchmark-dev             # bench/questionnaire_bench
+    valgrind                     # the core and report suites run once more under memcheck
+    desktop-file-utils           # desktop-file-validate, for the desktop entry test
+    appstream                    # appstreamcli, for the metainfo and install tree tests
+    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
+    g++-mingw-w64-x86-64-posix   # the windows preset's cross compiler (with its objdump)
+    imagemagick                  # tools/make-pictures.sh: the window pictures
+    librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
 )
 
 missing=()
@@ -18,11 +26,12 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+((${#missing[@]} > 0)) || exit 0
 
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    if [[ $(id -u) -ne 0 ]]; then SUDO=sudo; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+echo "Installing: ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
+# sudo starts its command with a clean environment: the setting goes through env.
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"; }
+apt_get update -qq
+apt_get install -y --no-install-recommends "${missing[@]}"

@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: among them the core and report
-# tests under valgrind and the monkey storm in a sanitizer build of its own.
+# Installs what is missing, then configures, builds and tests every build variant
+# through its CMake preset, each tree testing itself:
+#   default   the suites, the GUI tests, the core and report suites under valgrind, the storm
+#   sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, with leak checks
+#   release   the hardened program as it is packaged, and its install tree
+#   windows   the plain libraries cross-built for Windows
+# Nothing here installs or removes a package beyond install-deps.sh; the check that
+# installs the .deb is opt-in: ctest --preset release-package (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
-bash tools/build.sh
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+
+failed=()
+for preset in default sanitize release windows; do
+    echo "=== $preset"
+    if ! { cmake --preset "$preset" >/dev/null &&
+        cmake --build --preset "$preset" &&
+        ctest --preset "$preset" --parallel "$(nproc)"; }; then
+        failed+=("$preset")
+    fi
+done
+
+if ((${#failed[@]} > 0)); then
+    echo "FAILED: ${failed[*]}" >&2
+    exit 1
+fi
+echo "all presets passed"
