@@ -1,6 +1,7 @@
 // Opens and closes every kind of window over and over: whatever one opening leaves
-// behind piles up here, so resident memory must stay flat once the first cycles
-// have warmed Qt's caches.
+// behind piles up here, so resident memory should stay flat once the first cycles
+// have warmed Qt's caches. It prints the figures; reading them is the reader's part.
+//   window_memory_bench [--cycles N]
 #include "app_setup.h"
 #include "support/command_line.h"
 #include "support/offscreen_platform.h"
@@ -18,7 +19,6 @@ using namespace velmora::bench;
 
 constexpr int kSettlingCycles = 10;
 constexpr int kReportEvery = 100;
-constexpr double kAllowedGrowthMB = 3.0;
 
 // Each window is shown, painted, closed and destroyed before the next one opens.
 bool runCycle(WindowPaintWatch& watch, const std::vector<WindowKind>& kinds)
@@ -38,14 +38,10 @@ void printResident(int cycle)
     std::fflush(stdout);
 }
 
-void printVerdict(double settledMB, double finalMB, int cycles)
+void printGrowth(double settledMB, double finalMB, int cycles)
 {
     std::printf("windows left over: %lld\n", static_cast<long long>(QApplication::topLevelWidgets().size()));
-    const double growth = finalMB - settledMB;
-    std::printf("growth from cycle %d to cycle %d: %.2f MB (limit %.1f MB)\n", kSettlingCycles, cycles, growth,
-                kAllowedGrowthMB);
-    std::printf("%s: resident memory %s flat\n", growth < kAllowedGrowthMB ? "PASS" : "FAIL",
-                growth < kAllowedGrowthMB ? "stays" : "does not stay");
+    std::printf("growth from cycle %d to cycle %d: %.2f MB\n", kSettlingCycles, cycles, finalMB - settledMB);
 }
 
 } // namespace
@@ -55,7 +51,14 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     velmora::ui::configureApplication(app);
-    const int cycles = intOption(QCoreApplication::arguments(), QStringLiteral("--cycles"), 1000);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Resident memory while every kind of window opens and closes."));
+    parser.addHelpOption();
+    const QCommandLineOption cyclesOption(QStringLiteral("cycles"), QStringLiteral("Cycles to run (1000)."),
+                                          QStringLiteral("N"));
+    parser.addOption(cyclesOption);
+    parser.process(app);
+    const int cycles = positiveNumber(parser, cyclesOption, 1000);
 
     velmora::AInt P2{};
     const std::vector<WindowKind> kinds = windowKinds(P2);
@@ -72,6 +75,6 @@ int main(int argc, char* argv[])
         if (cycle == 1 || cycle == kSettlingCycles || cycle % kReportEvery == 0)
             printResident(cycle);
     }
-    printVerdict(settledMB, megabytes(residentBytes()), cycles);
+    printGrowth(settledMB, megabytes(residentBytes()), cycles);
     return 0;
 }

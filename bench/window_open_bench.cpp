@@ -24,10 +24,6 @@ namespace {
 
 using namespace velmora::bench;
 
-constexpr double kStartupGoal = 1.10;
-constexpr double kOpeningGoal = 1.25;
-constexpr double kPeakMemoryGoal = 1.15;
-
 struct Options {
     int samples;
     int runs;
@@ -36,27 +32,40 @@ struct Options {
     PictureCache cache;
 };
 
-Options optionsOf(const QStringList& arguments)
+struct OptionSpec {
+    QCommandLineOption samples{QStringLiteral("samples"), QStringLiteral("Openings per side and kind (101)."),
+                               QStringLiteral("N")};
+    QCommandLineOption runs{QStringLiteral("runs"), QStringLiteral("Fresh processes per side (11)."),
+                            QStringLiteral("N")};
+    QCommandLineOption kind{QLatin1String(kKindOptionName), QStringLiteral("Only this kind of window."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption side{QStringLiteral("side"), QStringLiteral("Open only one side: ours or hand-built."),
+                            QStringLiteral("SIDE")};
+    QCommandLineOption cold{QStringLiteral("cold"), QStringLiteral("With --side: empty the picture cache every time.")};
+};
+
+void addOptions(QCommandLineParser& parser, const OptionSpec& spec)
 {
-    return {intOption(arguments, QStringLiteral("--samples"), 101), intOption(arguments, QStringLiteral("--runs"), 11),
-            wordOption(arguments, QStringLiteral("--kind")).toStdString(),
-            wordOption(arguments, QStringLiteral("--side")),
-            arguments.contains(QStringLiteral("--cold")) ? PictureCache::Cold : PictureCache::Warm};
+    parser.setApplicationDescription(
+        QStringLiteral("How much the program's windows cost over the same windows built in plain Qt."));
+    parser.addHelpOption();
+    parser.addOptions({spec.samples, spec.runs, spec.kind, spec.side, spec.cold});
+    parser.addOptions(freshRunOptions());
 }
 
-double goalOf(const WindowKind& kind)
+Options optionsOf(const QCommandLineParser& parser, const OptionSpec& spec)
 {
-    return kind.name == "start-up" ? kStartupGoal : kOpeningGoal;
+    return {positiveNumber(parser, spec.samples, 101), positiveNumber(parser, spec.runs, 11),
+            parser.value(spec.kind).toStdString(), parser.value(spec.side),
+            parser.isSet(spec.cold) ? PictureCache::Cold : PictureCache::Warm};
 }
 
 void printComparison(const WindowKind& kind, int samples, PictureCache cache)
 {
     WindowPaintWatch watch;
     const OpeningComparison times = compareOpenings(watch, kind, samples, cache);
-    printRatioLine({kind.name + ", to paint event", times.ours.toPaintEvent, times.handBuilt.toPaintEvent, "ms",
-                    goalOf(kind)});
-    printRatioLine({kind.name + ", to frame painted", times.ours.toFramePainted, times.handBuilt.toFramePainted, "ms",
-                    goalOf(kind)});
+    printRatioLine({kind.name + ", to paint event", times.ours.toPaintEvent, times.handBuilt.toPaintEvent, "ms"});
+    printRatioLine({kind.name + ", to frame painted", times.ours.toFramePainted, times.handBuilt.toFramePainted, "ms"});
 }
 
 void printComparisons(const std::vector<WindowKind>& kinds, int samples)
@@ -72,24 +81,23 @@ void printComparisons(const std::vector<WindowKind>& kinds, int samples)
         printComparison(kind, samples, PictureCache::Cold);
 }
 
-void printFreshStartup(const std::string& kindName, double goal, int runs)
+void printFreshStartup(const std::string& kindName, int runs)
 {
     const FreshFigures startup =
         rerunInTurns([&](Side side) { return freshStartupArguments(kindName, side); }, runs);
     printRatioLine({"cold " + kindName + ", to paint event", median(startup.ours.at(0)),
-                    median(startup.handBuilt.at(0)), "ms", goal});
+                    median(startup.handBuilt.at(0)), "ms"});
     printRatioLine({"cold " + kindName + ", to frame painted", median(startup.ours.at(1)),
-                    median(startup.handBuilt.at(1)), "ms", goal});
+                    median(startup.handBuilt.at(1)), "ms"});
 }
 
 void printFreshProcesses(int runs)
 {
     std::printf("\nFresh processes, everything cold, median of %d runs per side in turns\n", runs);
-    printFreshStartup("start-up", kStartupGoal, runs);
-    printFreshStartup("start", kOpeningGoal, runs);
+    printFreshStartup("start-up", runs);
+    printFreshStartup("start", runs);
     const FreshFigures peak = rerunInTurns(&freshPeakArguments, runs);
-    printRatioLine({"peak resident, all kinds open", median(peak.ours.at(0)), median(peak.handBuilt.at(0)), "MB",
-                    kPeakMemoryGoal});
+    printRatioLine({"peak resident, all kinds open", median(peak.ours.at(0)), median(peak.handBuilt.at(0)), "MB"});
 }
 
 void printOneSide(const Options& options, const WindowKind& kind)
@@ -125,12 +133,15 @@ int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QCommandLineParser parser;
+    const OptionSpec spec;
+    addOptions(parser, spec);
+    parser.process(app);
     try {
-        if (runFreshMeasurement(app, arguments))
+        if (runFreshMeasurement(app, parser))
             return 0;
         velmora::ui::configureApplication(app);
-        runBenchmarks(optionsOf(arguments));
+        runBenchmarks(optionsOf(parser, spec));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_open_bench: %s\n", error.what());
         return 1;

@@ -1,18 +1,22 @@
 #include "command_line.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace velmora::bench {
 
-QString wordOption(const QStringList& arguments, const QString& name)
+int positiveNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int fallback)
 {
-    const qsizetype at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
-int intOption(const QStringList& arguments, const QString& name, int fallback)
-{
+    if (!parser.isSet(option))
+        return fallback;
     bool isNumber = false;
-    const int value = wordOption(arguments, name).toInt(&isNumber);
-    return isNumber && value > 0 ? value : fallback;
+    const int value = parser.value(option).toInt(&isNumber);
+    if (!isNumber || value <= 0) {
+        std::fprintf(stderr, "--%s takes a positive whole number, not \"%s\"\n", qPrintable(option.names().constFirst()),
+                     qPrintable(parser.value(option)));
+        std::exit(2);
+    }
+    return value;
 }
 
 } // namespace velmora::bench

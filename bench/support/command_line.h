@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 
 namespace velmora::bench {
 
-// The number after `name` among the arguments, or the fallback when it is missing.
-int intOption(const QStringList& arguments, const QString& name, int fallback);
-
-// The word after `name` among the arguments, or an empty string when it is missing.
-QString wordOption(const QStringList& arguments, const QString& name);
+// The option's value as a positive whole number, or the fallback when the option is
+// not given; any other value ends the program with a message and status 2.
+int positiveNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int fallback);
 
 } // namespace velmora::bench

@@ -1,7 +1,6 @@
 #include "fresh_process.h"
 
 #include "app_setup.h"
-#include "command_line.h"
 #include "resident_memory.h"
 #include "window_paint_watch.h"
 
@@ -14,9 +13,8 @@
 namespace velmora::bench {
 namespace {
 
-const QString kStartupOption = QStringLiteral("--fresh-startup");
-const QString kPeakOption = QStringLiteral("--fresh-peak");
-const QString kKindOption = QStringLiteral("--kind");
+const QString kStartupName = QStringLiteral("fresh-startup");
+const QString kPeakName = QStringLiteral("fresh-peak");
 const QString kOursWord = QStringLiteral("ours");
 const QString kHandBuiltWord = QStringLiteral("hand-built");
 constexpr int kRunTimeoutMs = 120'000;
@@ -89,23 +87,33 @@ void addRun(std::vector<std::vector<double>>& columns, const std::vector<double>
 
 QStringList freshStartupArguments(const std::string& kindName, Side side)
 {
-    return {kStartupOption, sideWord(side), kKindOption, QString::fromStdString(kindName)};
+    return {QStringLiteral("--") + kStartupName, sideWord(side), QStringLiteral("--") + QLatin1String(kKindOptionName),
+            QString::fromStdString(kindName)};
 }
 
 QStringList freshPeakArguments(Side side)
 {
-    return {kPeakOption, sideWord(side)};
+    return {QStringLiteral("--") + kPeakName, sideWord(side)};
 }
 
-bool runFreshMeasurement(QApplication& app, const QStringList& arguments)
+QList<QCommandLineOption> freshRunOptions()
 {
-    const bool startup = arguments.contains(kStartupOption);
-    if (!startup && !arguments.contains(kPeakOption))
+    QList<QCommandLineOption> options{{kStartupName, QStringLiteral("Time one side's first window."), QStringLiteral("side")},
+                                      {kPeakName, QStringLiteral("Peak memory of one side."), QStringLiteral("side")}};
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser)
+{
+    const bool startup = parser.isSet(kStartupName);
+    if (!startup && !parser.isSet(kPeakName))
         return false;
-    const QString word = wordOption(arguments, startup ? kStartupOption : kPeakOption);
+    const QString word = parser.value(startup ? kStartupName : kPeakName);
     const Side side = word == kOursWord ? Side::Ours : Side::HandBuilt;
     if (startup)
-        printStartup(app, wordOption(arguments, kKindOption).toStdString(), side);
+        printStartup(app, parser.value(QLatin1String(kKindOptionName)).toStdString(), side);
     else
         printPeakWithEveryWindowOpen(app, side);
     ui::deleteRemainingWindows();

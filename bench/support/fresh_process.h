@@ -2,6 +2,8 @@
 
 #include "window_kinds.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <functional>
@@ -20,9 +22,15 @@ QStringList freshStartupArguments(const std::string& kindName, Side side);
 // Peak: one window of every kind left open, then the peak resident memory in MB.
 QStringList freshPeakArguments(Side side);
 
-// Runs the arguments' measurement when they ask for one and returns true; returns
-// false for a normal run. The application has only just been made.
-bool runFreshMeasurement(QApplication& app, const QStringList& arguments);
+// The name of the option that picks a window kind, shared with the bench's own options.
+inline constexpr char kKindOptionName[] = "kind";
+
+// The options a fresh run is started with, kept out of the bench's help.
+QList<QCommandLineOption> freshRunOptions();
+
+// Runs the measurement the options ask for and returns true; returns false for a
+// normal run. The application has only just been made.
+bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser);
 
 // Reruns this program `runs` times per side, in turns. Figure i of every run of a
 // side lands in that side's column i.

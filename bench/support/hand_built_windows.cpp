@@ -2,7 +2,9 @@
 
 #include "hand_built_captions.h"
 #include "hand_built_controls.h"
+#include "main_window_texts.h"
 #include "step_window_layout.h"
+#include "trait_window_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +25,7 @@ namespace {
 void addWelcome(QWidget& parent, const char* caption)
 {
     auto* welcome = addControl<QLabel>(parent, {272, 16, 62, 20});
+    welcome->setObjectName(QStringLiteral("Label1"));
     welcome->setText(text(caption));
     welcome->setAlignment(Qt::AlignCenter);
     QFont font = welcome->font();
@@ -36,14 +39,26 @@ void addWelcome(QWidget& parent, const char* caption)
     welcome->adjustSize();
 }
 
+QMenu* addMenu(QMenuBar& bar, std::size_t slot, const MainCaptions& captions)
+{
+    QMenu* menu = bar.addMenu(text(captions.menus.at(slot)));
+    menu->setObjectName(QLatin1String(kMainMenuNames.at(slot)));
+    return menu;
+}
+
+void addMenuItem(QMenu& menu, const char* caption, const char* name)
+{
+    menu.addAction(text(caption))->setObjectName(QLatin1String(name));
+}
+
 void addMainMenus(QMainWindow& window, const MainCaptions& captions)
 {
     QMenuBar* bar = window.menuBar();
-    bar->addMenu(text(captions.menus[0]))->addAction(text(captions.buttons[6]));
-    QMenu* questionnaire = bar->addMenu(text(captions.menus[1]));
-    for (const char* item : kQuestionnaireItems)
-        questionnaire->addAction(text(item));
-    bar->addMenu(text(captions.menus[2]))->addAction(text(captions.traitItem));
+    addMenuItem(*addMenu(*bar, 0, captions), captions.buttons[6], "Exit1");
+    QMenu* questionnaire = addMenu(*bar, 1, captions);
+    for (std::size_t item = 0; item < kQuestionnaireItems.size(); ++item)
+        addMenuItem(*questionnaire, kQuestionnaireItems.at(item), kQuestionnaireItemNames.at(item));
+    addMenuItem(*addMenu(*bar, 2, captions), captions.traitItem, "Step12");
 }
 
 void addStepRows(QWidget& window, Language language, int step)
@@ -55,11 +70,11 @@ void addStepRows(QWidget& window, Language language, int step)
         auto* box = addControl<QCheckBox>(window, {152, top, 97, heights.checkBox});
         box->setText(QString(QLatin1Char(static_cast<char>('a' + row - 1))));
         auto* field = addControl<QLineEdit>(window, {264, top, 193, heights.textField});
-        field->setText(QString::fromUtf8(bank[row].data(), static_cast<qsizetype>(bank[row].size())));
+        field->setText(QString::fromUtf8(bank[row]));
     }
 }
 
-void addTraitGroup(QWidget& window, int group, const std::array<const char*, 8>& options)
+void addTraitGroup(QWidget& window, int group)
 {
     const auto slot = static_cast<std::size_t>(group);
     auto* box = addControl<QGroupBox>(window, {kTraitGroupLefts[slot], 64, 97, 57});
@@ -67,7 +82,8 @@ void addTraitGroup(QWidget& window, int group, const std::array<const char*, 8>&
     auto* buttons = new QButtonGroup(&window);
     for (int option = 0; option < 2; ++option) {
         auto* radio = addControl<QRadioButton>(*box, {8, 18 + 18 * option, 86, 17});
-        radio->setText(text(options[slot * 2 + static_cast<std::size_t>(option)]));
+        radio->setObjectName(QStringLiteral("RadioGroup%1Item%2").arg(group + 1).arg(option));
+        radio->setText(text(kEnglishTraitOptions[slot * 2 + static_cast<std::size_t>(option)]));
         buttons->addButton(radio, option);
     }
 }
@@ -94,19 +110,25 @@ QWidget* openHandBuiltStartWindow()
 
 QWidget* openHandBuiltMainWindow(Language language)
 {
-    const MainCaptions& captions = language == Language::Spanish ? kSpanishMain : kEnglishMain;
+    const MainCaptions& captions = kEnglishMain;
+    const ui::MainWindowStatus& status =
+        language == Language::Spanish ? ui::kSpanishMainStatus : ui::kEnglishMainStatus;
     auto* window = new QMainWindow;
     designWindow(*window, {620, 294}, "Velmora Personality Analysis");
     auto* central = new QWidget(window);
     window->setCentralWidget(central);
     addPicture(*central, {0, 0, 632, 296}, ":/pictures/main.jpg");
     addWelcome(*central, captions.welcome);
-    addControl<QLineEdit>(*central, {80, 112, 441, 23})->setText(text(captions.status));
+    addControl<QLineEdit>(*central, {80, 112, 441, 23})->setText(text(status.created));
     QPushButton* exit = nullptr;
-    for (std::size_t i = 0; i < kMainButtonAreas.size(); ++i)
+    for (std::size_t i = 0; i < kMainButtonAreas.size(); ++i) {
         exit = addButton(*central, kMainButtonAreas[i], captions.buttons[i]);
+        exit->setObjectName(QLatin1String(kMainButtonNames[i]));
+    }
     exit->setFocus();
     addMainMenus(*window, captions);
+    if (language == Language::Spanish)
+        ui::applyTexts(*window, ui::kSpanishMainCaptions);
     return showFreeingOnClose(window);
 }
 
@@ -141,14 +163,17 @@ QWidget* openHandBuiltResultsWindow(const QString& report)
 
 QWidget* openHandBuiltTraitWindow(Language language)
 {
-    const bool spanish = language == Language::Spanish;
     auto* window = new QWidget;
     designWindow(*window, {662, 248}, "Velmora Personality Analysis Special Options");
     addPicture(*window, {0, 0, 664, 248}, ":/pictures/trait.jpg");
     for (int group = 0; group < 4; ++group)
-        addTraitGroup(*window, group, spanish ? kSpanishTraitOptions : kEnglishTraitOptions);
-    addButton(*window, {144, 152, 75, 25}, spanish ? "Proceso" : "Process")->setFocus();
-    addButton(*window, {264, 152, 75, 25}, spanish ? "Cerrar" : "Close");
+        addTraitGroup(*window, group);
+    QPushButton* process = addButton(*window, {144, 152, 75, 25}, "Process");
+    process->setObjectName(QStringLiteral("Button1"));
+    process->setFocus();
+    addButton(*window, {264, 152, 75, 25}, "Close")->setObjectName(QStringLiteral("Button2"));
+    if (language == Language::Spanish)
+        ui::applyTexts(*window, ui::kSpanishTraitCaptions);
     return showFreeingOnClose(window);
 }
 

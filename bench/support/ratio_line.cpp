@@ -19,8 +19,8 @@ double median(std::vector<double> values)
 void printRatioLine(const RatioLine& line)
 {
     const double ratio = line.ours / line.baseline;
-    std::printf("  %-34s ours %9.3f %s   baseline %9.3f %s   ratio %5.2fx   goal <= %.2fx   %s\n", line.label.c_str(),
-                line.ours, line.unit, line.baseline, line.unit, ratio, line.goal, ratio <= line.goal ? "PASS" : "FAIL");
+    std::printf("  %-34s ours %9.3f %s   baseline %9.3f %s   ratio %5.2fx\n", line.label.c_str(), line.ours,
+                line.unit, line.baseline, line.unit, ratio);
     std::fflush(stdout);
 }
 

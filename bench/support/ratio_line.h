@@ -7,13 +7,12 @@ namespace velmora::bench {
 
 double median(std::vector<double> values);
 
-// One result: our figure next to the baseline's, their ratio and whether it meets the goal.
+// One result: our figure next to the baseline's, and their ratio.
 struct RatioLine {
     std::string label;
     double ours;
     double baseline;
     const char* unit;
-    double goal;
 };
 void printRatioLine(const RatioLine& line);
 

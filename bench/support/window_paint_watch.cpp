@@ -1,5 +1,7 @@
 #include "window_paint_watch.h"
 
+#include "gui_events.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -62,9 +64,8 @@ TimedOpening timeFirstPaint(WindowPaintWatch& watch, const std::function<QWidget
 void closeAndDestroy(QWidget* window)
 {
     window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What the closing posted is handled now, not charged to the next opening.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    test_support::settleDeletions();
 }
 
 } // namespace velmora::bench
