@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the tools' scripts need,
 # only those missing. Nothing else is installed, and nothing is removed or upgraded.
+# Given package names, installs those instead (tools/test-windows.sh names its own).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+default_packages=(
     cmake                        # the build; the presets need 3.25
     ninja-build                  # the presets' generator
     g++                          # the compiler, and readelf for the hardening checks
@@ -19,6 +21,9 @@ packages=(
     imagemagick                  # tools/make-pictures.sh: the window pictures
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
 )
+if ((${#packages[@]} == 0)); then
+    packages=("${default_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates the window background pictures (ui/resources/pictures/*.jpg),
 # each also at twice the size for high-density screens (NAME@2x.jpg, which Qt
-# picks by itself where the device pixel ratio is above 1), and the
-# application icon PNGs (packaging/icons/hicolor/*/apps/velmora.png) from
-# packaging/icons/velmora.svg.
+# picks by itself where the device pixel ratio is above 1), the application
+# icon PNGs (packaging/icons/hicolor/*/apps/velmora.png) from
+# packaging/icons/velmora.svg, and from those the Windows icon
+# (packaging/icons/velmora.ico) that the .exe carries as a resource.
 #
 # Not part of the build: run it by hand after changing a picture, then commit
 # the results.  Usage (from anywhere):  bash tools/make-pictures.sh
@@ -254,5 +255,10 @@ for n in 16 32 48 64 128 256; do
         "PNG32:$dir/velmora.png"
 done
 
+# The Windows icon holds every size, so Explorer, the taskbar and the Start menu
+# each pick their own instead of scaling one.
+"$IM" $(for n in 16 32 48 64 128 256; do echo "$ICONS/hicolor/${n}x${n}/apps/velmora.png"; done) \
+    "$ICONS/velmora.ico"
+
 echo "pictures written to $PICS"
-echo "icons written to $ICONS/hicolor"
+echo "icons written to $ICONS/hicolor and $ICONS/velmora.ico"

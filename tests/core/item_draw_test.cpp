@@ -187,9 +187,16 @@ TEST(UniformRandom, TheSeedIsAMillisecondCount)
     const std::uint32_t ticksAfter = millisecondTicks();
     const steady_clock::time_point outerEnd = steady_clock::now();
 
+    // Windows' tick count moves in steps of the timer interrupt, up to 16 ms apart, so a
+    // reading may be that far ahead of or behind the clock.
+#ifdef _WIN32
+    constexpr std::int64_t kTickStep = 16;
+#else
+    constexpr std::int64_t kTickStep = 1;
+#endif
     const auto ticks = static_cast<std::int64_t>(ticksAfter - ticksBefore);
-    EXPECT_GE(ticks, duration_cast<milliseconds>(innerEnd - innerStart).count());
-    EXPECT_LE(ticks, duration_cast<milliseconds>(outerEnd - outerStart).count() + 1);
+    EXPECT_GE(ticks, duration_cast<milliseconds>(innerEnd - innerStart).count() - kTickStep + 1);
+    EXPECT_LE(ticks, duration_cast<milliseconds>(outerEnd - outerStart).count() + kTickStep);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
 
 int main(int argc, char* argv[])
 {
+    // As in the GUI tests: no display needed unless one is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     velmora::ui::configureApplication(app);
 

@@ -80,9 +80,14 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInTheFontItGets)
 TEST_P(CaptionFitTest, TheBaseFontIsTahomaOrTheCondensedFaceTheProgramCarries)
 {
     QWidget* window = GetParam().open(P2);
-    const QString family = QFontInfo(window->font()).family();
-    EXPECT_TRUE(family == QLatin1String("Tahoma") || family == QLatin1String("DejaVu Sans Condensed"))
-        << family.toStdString();
+    const QFontInfo resolved(window->font());
+    const QString family = resolved.family();
+    // Font databases built on FreeType name the carried face by its family and style.
+    const bool carriedFace = family == QLatin1String("DejaVu Sans Condensed")
+                             || (family == QLatin1String("DejaVu Sans")
+                                 && resolved.styleName().contains(QLatin1String("Condensed")));
+    EXPECT_TRUE(family == QLatin1String("Tahoma") || carriedFace)
+        << family.toStdString() << " " << resolved.styleName().toStdString();
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
 }
 

@@ -25,12 +25,19 @@ const Session kSessions[] = {
     {"XcbElseOffscreen", {QStringLiteral("xcb;offscreen"), QString(), QString()}, true},
 };
 
+// Only X11 and Wayland sessions are judged; elsewhere no session is ever missing.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+constexpr bool kSessionsJudged = true;
+#else
+constexpr bool kSessionsJudged = false;
+#endif
+
 class MissingSessionTest : public ::testing::TestWithParam<Session> {};
 
 TEST_P(MissingSessionTest, OnlyADisplayServerWithNoDisplayIsMissing)
 {
     const QString missing = missingSession(GetParam().environment);
-    if (GetParam().windowCanOpen) {
+    if (GetParam().windowCanOpen || !kSessionsJudged) {
         EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
     } else {
         EXPECT_TRUE(missing.contains(QLatin1String("graphical session"))) << missing.toStdString();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts velmora.exe under Wine with Qt's windows platform, as on a Windows desktop,
+# and checks that it opens its start window and quits with 0 when VELMORA_QUIT_AFTER_MS
+# says so. Needs WINEPREFIX and DISPLAY (tools/wine-prefix.sh makes both).
+#   check-windows-program.sh [LAUNCHER...] PROGRAM
+# LAUNCHER runs the program: the build's wine-run.sh, or plain wine for an installed copy.
+set -euo pipefail
+
+quit_after_ms=8000
+start_title="Velmora Personality Analyzer"
+
+QT_QPA_PLATFORM=windows VELMORA_QUIT_AFTER_MS=$quit_after_ms "$@" &
+program=$!
+
+# Wine hands each window's title to its X window, so the display shows which opened.
+seen=""
+for _ in $(seq 1 $((quit_after_ms / 200))); do
+    if xdotool search --name "^$start_title" >/dev/null 2>&1; then
+        seen=yes
+        break
+    fi
+    sleep 0.2
+done
+
+status=0
+wait "$program" || status=$?
+if [[ -z "$seen" ]]; then
+    echo "${*: -1}: no window titled '$start_title' appeared" >&2
+    exit 1
+fi
+if ((status != 0)); then
+    echo "${*: -1}: exited with $status" >&2
+    exit 1
+fi
+echo "${*: -1}: opened its start window and quit with 0"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The program on Windows, checked from this Debian machine: Qt for Windows built from
+# Debian's sources (once; then cached), the program and its tests cross-built with
+# MinGW-w64, the tests run under Wine, the real program started under Wine on a virtual
+# display, and the NSIS installer installed, started and uninstalled under Wine.
+#
+# Installs the Debian packages it needs. Leaves nothing behind but those and Qt's cache
+# (tools/build-qt-windows.sh): the Wine prefix and the display are temporary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh \
+    cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev dpkg-dev googletest \
+    wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick
+
+# The windows-qt preset finds Qt for Windows through this variable.
+VELMORA_QT_WINDOWS_PREFIX="$(bash tools/build-qt-windows.sh | tail -n 1)"
+export VELMORA_QT_WINDOWS_PREFIX
+build_dir="$PWD/build-windows-qt"
+
+cmake --preset windows-qt >/dev/null
+cmake --build --preset windows-qt
+
+source tools/wine-prefix.sh
+trap wine_cleanup EXIT
+wine_prefix_create
+
+# The suites use Qt's offscreen platform; Wine, given an X display, makes every window
+# opening cost seconds, so they run without one.
+(unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)")
+
+wine_display_start
+bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe"
+
+rm -f "$build_dir"/velmora-*-win64.exe
+(cd "$build_dir" && cpack -G NSIS >/dev/null)
+installer=$(ls "$build_dir"/velmora-*-win64.exe)
+bash tools/check-windows-installer.sh "$installer"
+echo "Windows: tests, program and installer pass under Wine"

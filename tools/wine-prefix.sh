@@ -1,0 +1,62 @@
+# Sourced by the Windows scripts: a throw-away 64-bit Wine prefix in a temporary folder,
+# and a virtual X display for the programs that need one.
+#
+#   wine_prefix_create    makes the prefix and exports WINEPREFIX and friends
+#   wine_display_start    starts Xvfb on a free display and exports DISPLAY
+#   wine_cleanup          stops Wine and Xvfb and removes everything the two made
+#
+# Nothing outside the temporary folders is touched: the user's own ~/.wine stays as it is.
+
+wine_prefix_create() {
+    WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")"
+    export WINEPREFIX WINEARCH=win64
+    # Debian's wine prints a hint about the missing 32-bit half unless its messages are off.
+    export WINEDEBUG=-all
+    # Without these wineboot offers to download Mono and Gecko, which nothing here needs.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    wine wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    # Qt lists the fonts in the prefix's Fonts folder; without Wine's Tahoma there the
+    # windows fall back to a serif face instead of the one they were laid out in.
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+        "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+wine_display_start() {
+    local display=99
+    while [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    wine_xvfb_pid=$!
+    export DISPLAY=":$display"
+    local tries=0
+    until xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if ((tries > 50)); then
+            echo "Xvfb did not start on $DISPLAY" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+wine_cleanup() {
+    if [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]]; then
+        wineserver --kill >/dev/null 2>&1 || true
+        wineserver --wait >/dev/null 2>&1 || true
+        # Debian's wine keeps the server's socket folder under /tmp and names it in the prefix.
+        local server_dir=""
+        if [[ -r "$WINEPREFIX/wineserver" ]]; then
+            server_dir="$(cat "$WINEPREFIX/wineserver")"
+        fi
+        if [[ "$server_dir" == wine-* ]]; then
+            rm -rf "${TMPDIR:-/tmp}/$server_dir"
+        fi
+        rm -rf "$WINEPREFIX"
+    fi
+    if [[ -n "${wine_xvfb_pid:-}" ]]; then
+        kill "$wine_xvfb_pid" 2>/dev/null || true
+        wait "$wine_xvfb_pid" 2>/dev/null || true
+    fi
+}
