@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes the Windows screenshots in docs/screenshots/ (windows_*.png): the real velmora.exe
-# of a Windows build, under Wine with Wine's Tahoma on a virtual display, driven by clicks
-# at the controls' designed places. Not part of the tests: run it after changing a window,
-# look at every picture (each caption must fit), then commit them.
+# of a Windows build, under Wine with Wine's Tahoma on a virtual display with no window
+# manager, driven by clicks at screen points (the windows open at their designed places).
+# Not part of the tests: run it after changing a window, look at every picture (each
+# caption must fit), then commit them.
 #   bash tools/windows-screenshots.sh [BUILD_DIR]     (a build of tools/test-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=$(realpath -m "${1:-build-windows}")
+build_dir=$(realpath -m "${1:-build-windows-qt}")
 out=docs/screenshots
 
 source tools/wine-prefix.sh
@@ -14,17 +15,17 @@ trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
-QT_QPA_PLATFORM=windows "$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe" &
+"$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe" &
 
 known=""
 # Waits for a window that was not on the display before and prints its id.
 next_window() {
     local id
     for _ in $(seq 1 100); do
-        for id in $(xdotool search --onlyvisible --name "Velmora" 2>/dev/null); do
-            if [[ " $known " != *" $id "* ]]; then
+        for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+            if [[ " $known " != *" $id "* ]] && xdotool getwindowname "$id" | grep -q Velmora; then
                 known+=" $id"
-                sleep 1 # its first paint
+                sleep 2 # its first paint
                 echo "$id"
                 return
             fi
@@ -35,30 +36,30 @@ next_window() {
     return 1
 }
 
-# Clicks at a point given in the window's own coordinates.
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.5
+    xdotool mousemove "$1" "$2" click 1
+    sleep 1
 }
 
+# Wine's windows draw into the screen, not into their own X pictures, and report the
+# geometry of their wrappers: the shot is the screen, cut to the window's designed
+# rectangle as Wine places it (WIDTHxHEIGHT+X+Y).
 shoot() {
-    import-im6.q16 -window "$1" "$out/$2"
+    import -window root -crop "$1" +repage "$out/$2"
     echo "$out/$2"
 }
 
-start=$(next_window)
-shoot "$start" windows_start.png
-click "$start" 261 276                     # Start In English
-main=$(next_window)
-# The main window's controls sit below its menu bar.
-menu_bar=$(( $(xwininfo -id "$main" | sed -n 's/.*Height: //p') - 294 ))
-click "$main" 197 $((60 + menu_bar))       # Step 1
-step=$(next_window)
-for row in 0 2 3 5 8; do                   # five ticks, as the user is asked for
-    click "$step" 160 $((52 + 24 * row))
+next_window >/dev/null
+shoot 707x299+496+213 windows_start.png
+click 756 489                       # Start In English
+next_window >/dev/null
+click 665 345                       # Step 1
+next_window >/dev/null
+for y in 245 293 341 389 437; do    # rows a, c, e, g, i
+    click 577 "$y"
 done
-shoot "$step" windows_step1_en.png
-click "$step" 245 316                      # Submit
-click "$main" 464 $((164 + menu_bar))      # Step 5 - Results
-results=$(next_window)
-shoot "$results" windows_results.png
+shoot 614x380+419+193 windows_step1_en.png
+click 663 509                       # Submit
+click 1048 241                      # Step 5 - Results
+next_window >/dev/null
+shoot 603x468+541+100 windows_results.png
