@@ -40,40 +40,37 @@ if [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stam
     exit 0
 fi
 
-as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
-
-# apt-get source needs a deb-src entry for Debian's main archive; add one beside the
-# machine's own if it has none, without touching the existing lists.
-ensure_deb_src() {
-    if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        return
-    fi
-    local suite
-    suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-    as_root tee /etc/apt/sources.list.d/velmora-deb-src.sources >/dev/null <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    as_root apt-get update -qq
+# apt-get source needs a deb-src entry. Rather than add one to the machine's own apt
+# configuration, a private one beside the build names the machine's own mirror of the
+# main archive (the one its binary packages come from) with deb-src, and its package
+# lists live here too: the system's sources and lists stay as they are.
+private_apt_options() {
+    local apt_root="$work/apt" codename mirror
+    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    mirror="$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Created-By: Packages' \
+        | awk -v codename="$codename" '$2 == codename { print $1; exit }')"
+    [[ -n "$mirror" ]] || { echo "No apt source for Debian $codename's main archive" >&2; exit 1; }
+    mkdir -p "$apt_root/lists/partial" "$apt_root/cache/archives/partial" "$apt_root/parts"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename main" \
+        > "$apt_root/sources.list"
+    apt_options=(-o "Dir::Etc::SourceList=$apt_root/sources.list" -o "Dir::Etc::SourceParts=$apt_root/parts"
+        -o "Dir::State::Lists=$apt_root/lists" -o "Dir::Cache=$apt_root/cache")
 }
 
 fetch_source() {
     if [[ -d "$work/source" ]]; then return; fi
-    ensure_deb_src
-    local download="$work/download"
+    local apt_options=() version download="$work/download"
+    private_apt_options
+    apt-get "${apt_options[@]}" update -qq
+    version="$(apt-cache "${apt_options[@]}" showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)/\1/p" | head -n1)"
+    [[ -n "$version" ]] || { echo "No qt6-base $qt_version source in the archive" >&2; exit 1; }
     rm -rf "$download"; mkdir -p "$download"
     # apt-get source unpacks with dpkg-source, which refuses to run as root into a
     # folder it cannot hand back; --download-only then unpacking ourselves is simpler.
-    local version
-    version="$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)/\1/p" | head -n1)"
-    [[ -n "$version" ]] || { echo "No qt6-base $qt_version source in the archive" >&2; exit 1; }
-    (cd "$download" && apt-get source --download-only "qt6-base=$version")
+    (cd "$download" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version")
     (cd "$download" && dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
     mv "$download/unpacked" "$work/source"
-    rm -rf "$download"
+    rm -rf "$download" "$work/apt"
 }
 
 mkdir -p "$work"
