@@ -32,7 +32,7 @@ struct Options {
     PictureCache cache;
 };
 
-struct OptionSpec {
+struct CommandLineOptions {
     QCommandLineOption samples{QStringLiteral("samples"), QStringLiteral("Openings per side and kind (101)."),
                                QStringLiteral("N")};
     QCommandLineOption runs{QStringLiteral("runs"), QStringLiteral("Fresh processes per side (11)."),
@@ -44,20 +44,20 @@ struct OptionSpec {
     QCommandLineOption cold{QStringLiteral("cold"), QStringLiteral("With --side: empty the picture cache every time.")};
 };
 
-void addOptions(QCommandLineParser& parser, const OptionSpec& spec)
+void addOptions(QCommandLineParser& parser, const CommandLineOptions& offered)
 {
     parser.setApplicationDescription(
         QStringLiteral("How much the program's windows cost over the same windows built in plain Qt."));
     parser.addHelpOption();
-    parser.addOptions({spec.samples, spec.runs, spec.kind, spec.side, spec.cold});
+    parser.addOptions({offered.samples, offered.runs, offered.kind, offered.side, offered.cold});
     parser.addOptions(freshRunOptions());
 }
 
-Options optionsOf(const QCommandLineParser& parser, const OptionSpec& spec)
+Options optionsOf(const QCommandLineParser& parser, const CommandLineOptions& offered)
 {
-    return {positiveNumber(parser, spec.samples, 101), positiveNumber(parser, spec.runs, 11),
-            parser.value(spec.kind).toStdString(), parser.value(spec.side),
-            parser.isSet(spec.cold) ? PictureCache::Cold : PictureCache::Warm};
+    return {positiveNumber(parser, offered.samples, 101), positiveNumber(parser, offered.runs, 11),
+            parser.value(offered.kind).toStdString(), parser.value(offered.side),
+            parser.isSet(offered.cold) ? PictureCache::Cold : PictureCache::Warm};
 }
 
 void printComparison(const WindowKind& kind, int samples, PictureCache cache)
@@ -134,14 +134,14 @@ int main(int argc, char* argv[])
     useOffscreenPlatform();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const OptionSpec spec;
-    addOptions(parser, spec);
+    const CommandLineOptions offered;
+    addOptions(parser, offered);
     parser.process(app);
     try {
         if (runFreshMeasurement(app, parser))
             return 0;
         velmora::ui::configureApplication(app);
-        runBenchmarks(optionsOf(parser, spec));
+        runBenchmarks(optionsOf(parser, offered));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_open_bench: %s\n", error.what());
         return 1;

@@ -25,8 +25,9 @@ source tools/wine-prefix.sh
 trap wine_cleanup EXIT
 wine_prefix_create
 
-# The suites use Qt's offscreen platform; Wine, given an X display, makes every window
-# opening cost seconds, so they run without one.
+# The suites use Qt's offscreen platform and need no display. Without a window manager,
+# Wine's X11 driver waits two seconds for each window it hides, so should a suite ever
+# reach a real window, it is better off with none.
 (unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)")
 
 wine_display_start

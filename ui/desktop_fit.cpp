@@ -22,8 +22,6 @@ bool drawsTextOnPicture(const QWidget& control)
            || qobject_cast<const QGroupBox*>(&control) != nullptr;
 }
 
-} // namespace
-
 void pressFocusedButtonOnEnter(QWidget& window)
 {
     // An auto-default push button clicks on Enter while it has the focus, and only then.
@@ -40,6 +38,14 @@ void keepTextDarkOverPictures(QWidget& window)
         palette.setColor(QPalette::WindowText, QColor::fromRgb(kTextOverPicture));
         control->setPalette(palette);
     }
+}
+
+} // namespace
+
+void fitToDesktop(QWidget& window)
+{
+    pressFocusedButtonOnEnter(window);
+    keepTextDarkOverPictures(window);
 }
 
 } // namespace velmora::ui

@@ -45,8 +45,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis")));
     placeWindow(*this, {548, 139}, {620, 294});
     focusOnOpen(*ui_->Button1);
-    pressFocusedButtonOnEnter(*this);
-    keepTextDarkOverPictures(*this);
+    fitToDesktop(*this);
     connectCommands();
     setStatus(status_.created);
 }

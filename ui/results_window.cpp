@@ -18,8 +18,7 @@ TForm7::TForm7(const AInt& P2, QWidget* parent)
     setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
     placeWindow(*this, {541, 77}, {603, 468});
     focusOnOpen(*ui_->Memo1);
-    pressFocusedButtonOnEnter(*this);
-    keepTextDarkOverPictures(*this);
+    fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     FormCreate(P2);
 }

@@ -21,8 +21,7 @@ TForm2::TForm2(AInt& P2, QWidget* parent)
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
     placeWindow(*this, {496, 190}, {707, 299});
     focusOnOpen(*ui_->Button1);
-    pressFocusedButtonOnEnter(*this);
-    keepTextDarkOverPictures(*this);
+    fitToDesktop(*this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -43,8 +43,7 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     setWindowTitle(captionOf(language, step));
     applyLayout();
     focusOnOpen(*ui_->Button1);
-    pressFocusedButtonOnEnter(*this);
-    keepTextDarkOverPictures(*this);
+    fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
     FormCreate();
 }

@@ -24,8 +24,7 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     placeWindow(*this, {545, 141}, {662, 248});
     groupOptions();
     focusOnOpen(*ui_->Button1);
-    pressFocusedButtonOnEnter(*this);
-    keepTextDarkOverPictures(*this);
+    fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
 }

@@ -1,5 +1,9 @@
 #include "window_kinds.h"
 
+#include "start_window.h"
+#include "window_openers.h"
+#include "window_support.h"
+
 #include <array>
 
 namespace velmora::test_support {
@@ -41,6 +45,23 @@ std::vector<WindowKind> windowKindsIn(WindowRole role)
             kinds.push_back(kind);
     }
     return kinds;
+}
+
+QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
+{
+    switch (kind.role) {
+    case WindowRole::Start:
+        return ui::openWindow<ui::TForm2>(P2);
+    case WindowRole::Main:
+        return ui::openMainWindow(kind.language, P2);
+    case WindowRole::Step:
+        return ui::openStepWindow(kind.language, kind.step, P2);
+    case WindowRole::Results:
+        return ui::openResultsWindow(P2);
+    case WindowRole::Trait:
+        return ui::openTraitWindow(kind.language, P2);
+    }
+    return nullptr;
 }
 
 } // namespace velmora::test_support

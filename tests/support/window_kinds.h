@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/answer_record.h"
 #include "core/descriptor_banks.h"
 
 #include <QString>
 
 #include <ostream>
 #include <vector>
+
+class QWidget;
 
 namespace velmora::test_support {
 
@@ -31,5 +34,8 @@ const WindowKind* windowKindOf(const QString& objectName);
 
 // Every kind of window in one role, English first.
 std::vector<WindowKind> windowKindsIn(WindowRole role);
+
+// Opens a new window of this kind through the program's own openers.
+QWidget* openWindowOf(const WindowKind& kind, AInt& P2);
 
 } // namespace velmora::test_support

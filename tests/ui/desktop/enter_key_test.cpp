@@ -63,7 +63,7 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
         break;
     case EnterEffect::StoresFirstPoleAndCloses: {
         AInt expected{{1, 1, 1, 1}};
-        expected[kind.step] = 0;
+        expected[kind.programKind().step] = 0;
         EXPECT_EQ(P2, expected) << "no tick stores the first pole";
         EXPECT_TRUE(window.isNull()) << "the step window closes";
         break;

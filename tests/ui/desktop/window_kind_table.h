@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/answer_record.h"
+#include "window_kinds.h"
 
 #include <QPoint>
 #include <QSize>
@@ -28,12 +29,14 @@ struct WindowKind {
     const char* className;
     QPoint designedPosition;
     QSize clientSize;
-    QWidget* (*open)(AInt& P2);
     const char* button;   // the first push button in tab order
     int tabsToButton;     // Tab presses from the opening focus to that button
     EnterEffect effect;
     const char* opens;    // for OpensWindow
-    int step;             // for steps: the dichotomy whose pole is stored
+
+    // Role, language and step of this class, as the shared test table knows them.
+    const test_support::WindowKind& programKind() const;
+    QWidget* open(AInt& P2) const { return test_support::openWindowOf(programKind(), P2); }
 };
 
 const std::vector<WindowKind>& everyWindowKind();
