@@ -28,7 +28,13 @@ wine_prefix_create
 # The suites use Qt's offscreen platform and need no display. Without a window manager,
 # Wine's X11 driver waits two seconds for each window it hides, so should a suite ever
 # reach a real window, it is better off with none.
+# One Wine server for all of them: by default it exits a few seconds after its last
+# client, and a test program starting just then finds its connection reset.
+wineserver --persistent
 (unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)")
+# The checks below wait for the server to go quiet, which a persistent one never does.
+wineserver --kill
+wineserver --wait
 
 wine_display_start
 bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe"
