@@ -31,6 +31,9 @@ wine_prefix_create
 # One Wine server for all of them: by default it exits a few seconds after its last
 # client, and a test program starting just then finds its connection reset.
 wineserver --persistent
+# Wine's own services start with the first program and then stay with the server: started
+# here, they do not hold on to the output pipe of the first test CTest lists.
+wine wineboot >/dev/null 2>&1
 (unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)")
 # The checks below wait for the server to go quiet, which a persistent one never does.
 wineserver --kill
