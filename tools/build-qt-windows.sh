@@ -8,7 +8,9 @@
 # offscreen platform plugins, the JPEG image plugin and the Windows styles.
 #
 #   QT_WINDOWS_CACHE  where the build lands (default /var/cache/velmora)
-# Prints the install prefix on its last line.
+# With --prefix, prints the install prefix and builds nothing. The build's own output goes
+# to a log beside it, whose last lines are shown if the build fails; once installed, the
+# source, build folder and log go and the cache holds only the install.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_root="$(dirname "$here")"
@@ -35,8 +37,11 @@ configure_options=(
 )
 stamp_text="$qt_version ${configure_options[*]} $(sha256sum "$toolchain" | cut -d' ' -f1)"
 
-if [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; then
+if [[ "${1:-}" == --prefix ]]; then
     echo "$prefix"
+    exit 0
+fi
+if [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; then
     exit 0
 fi
 
@@ -82,13 +87,21 @@ fetch_source
 rm -rf "$prefix" "$work/build/CMakeCache.txt"
 mkdir -p "$work/build"
 cd "$work/build"
+log="$work/build.log"
+echo "Building Qt $qt_version for Windows (most of an hour); its log: $log" >&2
 start=$(date +%s)
-"$work/source/configure" -prefix "$prefix" "${configure_options[@]}" \
-    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-       -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-cmake --build . --parallel "$(nproc)"
-cmake --install .
+if ! {
+    "$work/source/configure" -prefix "$prefix" "${configure_options[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+           -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+    cmake --build . --parallel "$(nproc)" &&
+    cmake --install .
+} >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "Qt $qt_version for Windows failed to build; the whole log: $log" >&2
+    exit 1
+fi
 echo "$stamp_text" > "$prefix/.velmora-stamp"
 echo "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s" >&2
-rm -rf "$work/build"
-echo "$prefix"
+cd "$cache"
+rm -rf "$work"

@@ -14,7 +14,8 @@ bash tools/install-deps.sh \
     wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick
 
 # The windows-qt preset finds Qt for Windows through this variable.
-VELMORA_QT_WINDOWS_PREFIX="$(bash tools/build-qt-windows.sh | tail -n 1)"
+bash tools/build-qt-windows.sh
+VELMORA_QT_WINDOWS_PREFIX="$(bash tools/build-qt-windows.sh --prefix)"
 export VELMORA_QT_WINDOWS_PREFIX
 build_dir="$PWD/build-windows-qt"
 

@@ -10,6 +10,12 @@ find_program(CMAKE_C_COMPILER NAMES ${mingw_triplet}-gcc-posix REQUIRED)
 find_program(CMAKE_CXX_COMPILER NAMES ${mingw_triplet}-g++-posix REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${mingw_triplet}-windres REQUIRED)
 
+# A PE file's header carries its link time unless told not to; without it, two builds
+# of the same source link to the same bytes. Qt for Windows is built with this file too.
+foreach(kind IN ITEMS EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")
+endforeach()
+
 # Try-compiles see the cache variable too, so the prefix reaches them.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELMORA_QT_WINDOWS_PREFIX)
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
