@@ -10,10 +10,11 @@ default_packages=(
     ninja-build                  # the presets' generator
     g++                          # the compiler, and readelf for the hardening checks
     qt6-base-dev                 # Qt Widgets and Qt Test, with moc, uic and rcc
+    libfontconfig-dev            # the start-up font check asks fontconfig directly
     fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
     libgtest-dev                 # the test suites
     libbenchmark-dev             # bench/questionnaire_bench
-    valgrind                     # the core and report suites run once more under memcheck
+    valgrind                     # the core and report suites under memcheck; start-up instruction counts
     desktop-file-utils           # desktop-file-validate, for the desktop entry test
     appstream                    # appstreamcli, for the metainfo and install tree tests
     dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends

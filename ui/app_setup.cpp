@@ -1,12 +1,18 @@
 #include "app_setup.h"
 
+#include "font_presence.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace velmora::ui {
 namespace {
@@ -28,7 +34,7 @@ void substituteForTahoma()
 {
     const QString tahoma = QStringLiteral("Tahoma");
     const QString condensed = QStringLiteral("DejaVu Sans Condensed");
-    if (!QFontDatabase::hasFamily(tahoma) && !QFontDatabase::hasFamily(condensed))
+    if (!systemHasFontFamily(tahoma) && !systemHasFontFamily(condensed))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed.ttf"));
     QFont::insertSubstitutions(tahoma,
                                {condensed, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans")});
@@ -46,10 +52,43 @@ void configureApplication(QApplication& app)
 {
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
-    app.setWindowIcon(applicationIcon());
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
+}
+
+// Runs an action once, as soon as a window's first frame has been drawn.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action) : QObject(&window), action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, it runs once the whole frame, children included, is drawn and shown.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    action_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void setWindowIconOnceShown(QWidget& firstWindow)
+{
+    new AfterFirstPaint(firstWindow, [] { QApplication::setWindowIcon(applicationIcon()); });
 }
 
 void scheduleQuitForSmokeTest()

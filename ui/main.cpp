@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     velmora::AInt P2{}; // the answers of this run, shared by every window
     auto* startWindow = new velmora::ui::TForm2(P2);
     startWindow->show();
+    velmora::ui::setWindowIconOnceShown(*startWindow);
     velmora::ui::scheduleQuitForSmokeTest();
 
     const int exitCode = QApplication::exec();

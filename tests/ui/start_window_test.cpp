@@ -1,3 +1,4 @@
+#include "app_setup.h"
 #include "gui_test_support.h"
 #include "window_openers.h"
 #include "window_support.h"
@@ -6,6 +7,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace velmora::ui::testing {
@@ -24,12 +26,21 @@ TEST_F(StartWindowTest, OpensWithStartInEnglishFocusedThenTheSpanishStart)
     EXPECT_EQ(tabOrder(start, QStringLiteral("Button1"), 3), expected);
 }
 
-TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)
+// The icon is decoded only once the start window has been drawn; from then on every
+// window, open or opened later, carries it.
+TEST_F(StartWindowTest, WindowsCarryTheApplicationIconOnceTheStartWindowIsDrawn)
 {
+    QApplication::setWindowIcon(QIcon());
     QWidget* start = showStartWindow();
-    const QIcon icon = start->windowIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
+    setWindowIconOnceShown(*start);
+    EXPECT_TRUE(start->windowIcon().isNull()) << "decoded before the first frame";
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+    EXPECT_TRUE(QTest::qWaitFor([start] { return !start->windowIcon().isNull(); }, 5000));
+    EXPECT_FALSE(start->windowIcon().pixmap(QSize(32, 32)).isNull());
+    QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->windowIcon().isNull());
 }
 
 TEST_F(StartWindowTest, EachClickOpensOneMoreMainWindowOfItsLanguage)
