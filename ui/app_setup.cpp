@@ -34,7 +34,9 @@ void substituteForTahoma()
 {
     const QString tahoma = QStringLiteral("Tahoma");
     const QString condensed = QStringLiteral("DejaVu Sans Condensed");
-    if (!systemHasFontFamily(tahoma) && !systemHasFontFamily(condensed))
+    if (systemHasFontFamily(tahoma))
+        return;
+    if (!systemHasFontFamily(condensed))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed.ttf"));
     QFont::insertSubstitutions(tahoma,
                                {condensed, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans")});

@@ -25,7 +25,13 @@ QString withMakersNotice(const QString& caption)
 
 void applyBaseFont(QWidget& window)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, start-up has named its stand-ins as Tahoma's substitutes.
+    // Named directly, they spare Qt a search for Tahoma that costs about as much as
+    // drawing a whole window.
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QStringList standIns = QFont::substitutes(tahoma);
+    QFont font;
+    font.setFamilies(standIns.isEmpty() ? QStringList{tahoma} : standIns);
     font.setPixelSize(11);
     window.setFont(font);
 }
