@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "accessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -50,6 +52,7 @@ void configureApplication(QApplication& app)
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
+    installAccessibleInterfaces();
 }
 
 void scheduleQuitForSmokeTest()
