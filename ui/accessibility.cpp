@@ -1,6 +1,9 @@
 #include "accessibility.h"
 
+#include "accessible_line_edit.h"
+
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace velmora::ui {
 namespace {
@@ -9,16 +12,16 @@ namespace {
 // answer; it asks the factories installed last first.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
-    // Reached only by plain QWidget windows (start, step, results, trait selection): Qt
-    // would expose them as a client area ("filler" on AT-SPI, a pane on UI Automation),
-    // and screen readers would not announce them as windows. A window, not a dialog: each
-    // stands on its own, and Qt's AT-SPI bridge tells activations only of windows.
+    // Of the windows, only the plain QWidget ones (start, step, results, trait selection)
+    // get this far: Qt would expose them as a client area ("filler" on AT-SPI, a pane on UI
+    // Automation), which screen readers do not announce as a window. A window, not a
+    // dialog: each stands on its own, and Qt's AT-SPI bridge reports activations of windows only.
     if (className == QLatin1String("QWidget")) {
         auto* widget = static_cast<QWidget*>(object);
-        if (widget->isWindow())
-            return new QAccessibleWidget(widget, QAccessible::Window);
-        return nullptr;
+        return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
     }
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 
