@@ -1,9 +1,12 @@
 #include "accessibility.h"
 
 #include "accessible_line_edit.h"
+#include "accessible_option_group.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace velmora::ui {
 namespace {
@@ -20,6 +23,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         auto* widget = static_cast<QWidget*>(object);
         return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
     }
+    if (className == QLatin1String("QGroupBox"))
+        return new OptionGroupAccessible(static_cast<QGroupBox*>(object));
+    if (className == QLatin1String("QRadioButton") && qobject_cast<QGroupBox*>(object->parent()))
+        return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
