@@ -47,6 +47,8 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
     connectCommands();
+    // The guidance is the window's description: screen readers read it with the window.
+    connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
     setStatus(status_.created);
 }
 
