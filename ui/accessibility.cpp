@@ -16,7 +16,7 @@ namespace {
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     // Of the windows, only the plain QWidget ones (start, step, results, trait selection)
-    // get this far: Qt would expose them as a client area ("filler" on AT-SPI, a pane on UI
+    // get this far: Qt would expose them as a client area ("filler" on AT-SPI, a group on UI
     // Automation), which screen readers do not announce as a window. A window, not a
     // dialog: each stands on its own, and Qt's AT-SPI bridge reports activations of windows only.
     if (className == QLatin1String("QWidget")) {
