@@ -9,7 +9,8 @@
 #
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
-# expects was not spoken. Speech itself is off: nothing is played, only logged.
+# expects was not spoken. Speech itself is off: nothing is played, only logged. Each key
+# is given two seconds, ample for Orca on an idle machine; a very busy one may need more.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -42,6 +43,7 @@ walk() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     openbox >"$work/openbox.log" 2>&1 &
+    local openbox_pid=$!
     # Speech and braille off: Orca still logs every utterance, and nothing needs a sound card.
     orca --disable speech --disable braille --disable main-window --disable splash-window \
         --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
@@ -98,6 +100,8 @@ walk() {
     # Orca flushes its log as it shuts down.
     kill "$orca_pid" 2>/dev/null || true
     wait "$orca_pid" 2>/dev/null || true
+    kill "$openbox_pid" 2>/dev/null || true
+    wait "$openbox_pid" 2>/dev/null || true
     print_what_was_heard
 }
 
@@ -140,8 +144,13 @@ check_what_was_heard() {
     expect "a trait group is named once" '^    J/P panel\.$'
     expect "F10 opens the first menu" '^    File\.$'
     expect "Spanish: the status line is read whole" '^    Seleccione el Paso 1 o Análisis Especial selected\.$'
-    expect "Spanish: the step window keeps its English instruction" \
-        '^    Velmora Personality Analysis \(Esp\) - Paso 1 .* frame\.$'
+    expect "Spanish: the step window is a frame" '^    Velmora Personality Analysis \(Esp\) - Paso 1 .* frame\.$'
+    if (($(grep -c '^    Select the best Five Characteristics that Describe You Best\.$' "$work/spoken") >= 2)); then
+        echo "ok: Spanish: the step window reads its instruction, in English as it shows it"
+    else
+        echo "MISSING: Spanish: the step window's instruction"
+        failures=$((failures + 1))
+    fi
     expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
     expect "Spanish: new guidance on coming back" '^    Botón \(Paso 2\) Haga clic para continuar\.$'
     expect "Spanish: F10 opens the first menu" '^    archivo\.$'
