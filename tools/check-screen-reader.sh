@@ -198,4 +198,6 @@ done
 [[ -s $work/display ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$work" "$program"
+# The AT-SPI registry, started by the session bus, greets on the bus's output.
+dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$work" "$program" \
+    | sed '/^SpiRegistry daemon is running/d'
