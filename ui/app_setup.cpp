@@ -1,5 +1,6 @@
 #include "app_setup.h"
 
+#include "accessibility.h"
 #include "font_presence.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ void configureApplication(QApplication& app)
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
+    installAccessibleInterfaces();
 }
 
 // Runs an action once, as soon as a window's first frame has been drawn.

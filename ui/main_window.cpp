@@ -8,6 +8,8 @@
 #include "window_support.h"
 
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QShortcut>
 
 namespace velmora::ui {
 namespace {
@@ -47,7 +49,10 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
     connectCommands();
+    // The guidance is the window's description: screen readers read it with the window.
+    connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
     setStatus(status_.created);
+    openFirstMenuOnF10();
 }
 
 MainWindow::~MainWindow() = default;
@@ -67,6 +72,14 @@ void MainWindow::connectCommands()
     connect(ui_->Step12, &QAction::triggered, this, &MainWindow::Button7Click);
     connect(ui_->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
     connect(ui_->Exit1, &QAction::triggered, this, &MainWindow::Button1Click);
+}
+
+void MainWindow::openFirstMenuOnF10()
+{
+    // The menu key of GNOME and Windows besides Alt; Escape closes the menu again.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void MainWindow::setStatus(const char* text)

@@ -36,6 +36,7 @@ private slots:
 
 private:
     void connectCommands();
+    void openFirstMenuOnF10();
     void stepButtonClick(int step);
     void stepMenuClick(int step);
     void setStatus(const char* text);

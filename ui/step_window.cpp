@@ -41,6 +41,8 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     labelFont.setPixelSize(16);
     ui_->Label1->setFont(labelFont);
     setWindowTitle(captionOf(language, step));
+    // Read out with the window as it opens, since the focus starts on Submit below it.
+    setAccessibleDescription(ui_->Label1->text());
     applyLayout();
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);

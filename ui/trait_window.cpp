@@ -7,6 +7,7 @@
 #include "window_openers.h"
 #include "window_support.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 
 namespace velmora::ui {
@@ -23,6 +24,7 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analysis") + QStringLiteral(" Special Options")));
     placeWindow(*this, {545, 141}, {662, 248});
     groupOptions();
+    describeGroups(language);
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
@@ -43,6 +45,17 @@ void TraitWindow::groupOptions()
         groups_[g] = new QButtonGroup(this);
         for (int index = 0; index < 2; ++index)
             groups_[g]->addButton(options[g][static_cast<std::size_t>(index)], index);
+    }
+}
+
+void TraitWindow::describeGroups(Language language)
+{
+    const QString poles =
+        QString::fromUtf8(language == Language::Spanish ? kSpanishPolesOfGroup : kEnglishPolesOfGroup);
+    for (const QButtonGroup* group : groups_) {
+        const QList<QAbstractButton*> options = group->buttons();
+        options.constFirst()->parentWidget()->setAccessibleDescription(
+            poles.arg(options.constFirst()->text(), options.constLast()->text()));
     }
 }
 

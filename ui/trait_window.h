@@ -34,6 +34,7 @@ private slots:
 
 private:
     void groupOptions();
+    void describeGroups(Language language);
 
     std::unique_ptr<Ui::TraitWindow> ui_;
     std::array<QButtonGroup*, 4> groups_{};

@@ -18,4 +18,8 @@ inline constexpr ControlText kSpanishTraitCaptions[] = {
     {"Button2", "Cerrar"},
 };
 
+// What a group chooses between, for screen readers: its two options joined.
+inline constexpr const char* kEnglishPolesOfGroup = "%1 or %2";
+inline constexpr const char* kSpanishPolesOfGroup = "%1 o %2";
+
 } // namespace velmora::ui

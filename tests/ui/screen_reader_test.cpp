@@ -1,0 +1,231 @@
+// What assistive technology is told, asked in-process through QAccessible as a screen
+// reader asks over AT-SPI or UI Automation.
+#include "expected_screen_reader_texts.h"
+#include "gui_test_support.h"
+#include "window_kinds.h"
+#include "window_openers.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+namespace velmora::ui::testing {
+namespace {
+
+using test_support::WindowKind;
+using test_support::WindowRole;
+
+std::vector<WindowKind> everyWindowKind()
+{
+    std::vector<WindowKind> kinds;
+    for (const WindowRole role :
+         {WindowRole::Start, WindowRole::Main, WindowRole::Step, WindowRole::Results, WindowRole::Trait}) {
+        const std::vector<WindowKind> inRole = test_support::windowKindsIn(role);
+        kinds.insert(kinds.end(), inRole.begin(), inRole.end());
+    }
+    return kinds;
+}
+
+std::string className(const ::testing::TestParamInfo<WindowKind>& info)
+{
+    return info.param.className;
+}
+
+std::string languageName(const ::testing::TestParamInfo<Language>& info)
+{
+    return info.param == Language::Spanish ? "Spanish" : "English";
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+// Makes the window the active one, as the user's window manager would.
+void activate(QWidget* window)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+class EveryWindow : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
+
+TEST_P(EveryWindow, IsAWindowNamedByItsCaptionAndDescribedByWhatItAsksFirst)
+{
+    const test_support::ExpectedWindowSpeech* expected = test_support::expectedWindowSpeech(GetParam().className);
+    ASSERT_NE(expected, nullptr);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
+    QAccessibleInterface* iface = accessible(window);
+    ASSERT_NE(iface, nullptr);
+
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    const QString name = iface->text(QAccessible::Name);
+    EXPECT_EQ(name, window->windowTitle());
+    EXPECT_TRUE(name.startsWith(QString::fromUtf8(expected->captionBegins))) << name.toStdString();
+    if (expected->captionHolds != nullptr) {
+        EXPECT_TRUE(name.contains(QString::fromUtf8(expected->captionHolds))) << name.toStdString();
+    }
+    EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected->description));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(everyWindowKind()), className);
+
+class MainWindowForScreenReaders : public GuiTest, public ::testing::WithParamInterface<Language> {};
+
+// Screen readers read a window's description when it becomes active again, so the user
+// hears the new guidance on coming back from the step.
+TEST_P(MainWindowForScreenReaders, ANewGuidanceBecomesTheWindowsDescription)
+{
+    QWidget* window = openMainWindow(GetParam(), P2);
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(accessible(window)->text(QAccessible::Description),
+              QString::fromUtf8(test_support::expectedGuidanceAfterStep1Button(GetParam())));
+}
+
+TEST_P(MainWindowForScreenReaders, F10OpensTheFirstMenuAndEscapeClosesIt)
+{
+    auto* window = qobject_cast<QMainWindow*>(openMainWindow(GetParam(), P2));
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    auto* firstMenu = control<QMenu>(window, QStringLiteral("File1"));
+    ASSERT_NE(firstMenu, nullptr);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(window->menuBar()->activeAction(), firstMenu->menuAction());
+    EXPECT_TRUE(firstMenu->isVisible());
+
+    QTest::keyClick(firstMenu, Qt::Key_Escape);
+    EXPECT_FALSE(firstMenu->isVisible());
+    // As after Alt: the menu bar keeps the keyboard until a second Escape gives it back.
+    EXPECT_EQ(QApplication::focusWidget(), window->menuBar());
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(window, QStringLiteral("Button1")))
+        << "the focus is back where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowForScreenReaders,
+                         ::testing::Values(Language::English, Language::Spanish), languageName);
+
+class TraitGroups : public GuiTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(TraitGroups, EachGroupIsNamedOnceByItsCaptionAndDescribedByItsTwoPoles)
+{
+    QWidget* window = openTraitWindow(GetParam(), P2);
+    const auto& expected = test_support::expectedGroupSpeech(GetParam());
+    for (int group = 1; group <= 4; ++group) {
+        SCOPED_TRACE(group);
+        auto* box = control<QGroupBox>(window, QStringLiteral("RadioGroup%1").arg(group));
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface* groupIface = accessible(box);
+        ASSERT_NE(groupIface, nullptr);
+        const test_support::ExpectedGroupSpeech& speech = expected.at(static_cast<std::size_t>(group - 1));
+        EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
+        EXPECT_EQ(groupIface->text(QAccessible::Name), QString::fromUtf8(speech.caption));
+        EXPECT_EQ(groupIface->text(QAccessible::Description), QString::fromUtf8(speech.description));
+
+        for (QRadioButton* option : box->findChildren<QRadioButton*>()) {
+            QAccessibleInterface* optionIface = accessible(option);
+            ASSERT_NE(optionIface, nullptr);
+            EXPECT_EQ(optionIface->role(), QAccessible::RadioButton);
+            EXPECT_EQ(optionIface->text(QAccessible::Name), option->text());
+            EXPECT_TRUE(optionIface->relations(QAccessible::Label).isEmpty())
+                << "the group holds its options but does not also label them";
+        }
+    }
+}
+
+TEST_P(TraitGroups, AnOptionIsChosenAndReportedThroughItsToggleAction)
+{
+    QWidget* window = openTraitWindow(GetParam(), P2);
+    auto* option = control<QRadioButton>(window, QStringLiteral("RadioGroup3Item1"));
+    ASSERT_NE(option, nullptr);
+    QAccessibleInterface* iface = accessible(option);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_TRUE(iface->state().checkable);
+    EXPECT_FALSE(iface->state().checked);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_TRUE(iface->state().checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TraitGroups, ::testing::Values(Language::English, Language::Spanish),
+                         languageName);
+
+// A single-line field and the control before it in tab order.
+struct FieldOf {
+    WindowKind window;
+    const char* field;
+    const char* before;
+};
+
+void PrintTo(const FieldOf& field, std::ostream* out)
+{
+    *out << field.window.className << '.' << field.field;
+}
+
+std::vector<FieldOf> everyFirstField()
+{
+    std::vector<FieldOf> fields;
+    for (const WindowKind& main : test_support::windowKindsIn(WindowRole::Main))
+        fields.push_back({main, "Edit1", "Button1"});
+    for (const WindowKind& step : test_support::windowKindsIn(WindowRole::Step))
+        fields.push_back({step, "Edit1", "CheckBox9"});
+    return fields;
+}
+
+class SingleLineField : public GuiTest, public ::testing::WithParamInterface<FieldOf> {};
+
+TEST_P(SingleLineField, TabbedIntoItHandsOutItsWholeTextSelectedInOneRun)
+{
+    QWidget* window = test_support::openWindowOf(GetParam().window, P2);
+    activate(window);
+    control<QWidget>(window, QString::fromLatin1(GetParam().before))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* field = control<QLineEdit>(window, QString::fromLatin1(GetParam().field));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    QAccessibleInterface* iface = accessible(field);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString whole = field->text();
+    const int length = static_cast<int>(whole.size());
+    ASSERT_GT(length, 1);
+
+    EXPECT_EQ(iface->text(QAccessible::Value), whole);
+    EXPECT_EQ(text->characterCount(), length);
+    EXPECT_EQ(text->text(0, length), whole);
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(length - 1, QAccessible::LineBoundary, &start, &end), whole);
+
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, length);
+    EXPECT_EQ(text->cursorPosition(), length);
+
+    // Screen readers build the text's language runs from these; an empty run at the last
+    // character had them drop it.
+    for (int offset = 0; offset < length; ++offset) {
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, length) << "at " << offset;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SingleLineField, ::testing::ValuesIn(everyFirstField()),
+                         [](const ::testing::TestParamInfo<FieldOf>& info) {
+                             return std::string(info.param.window.className) + "_" + info.param.field;
+                         });
+
+} // namespace
+} // namespace velmora::ui::testing

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# What a blind user hears. Starts the program under a private X server (Xvfb) with a
+# window manager (openbox), a private D-Bus session and Debian's Orca screen reader,
+# walks it by real key strokes (xdotool) from the start window through a step, the
+# results and the trait selection, in English and in Spanish, and prints after each
+# key what Orca would have spoken, as its debug log records it.
+#
+#   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/ui/velmora)
+#
+# Installs what it needs from Debian's archive when it is missing (as root or with sudo).
+# ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
+# expects was not spoken. Speech itself is off: nothing is played, only logged. Each key
+# is given two seconds, ample for Orca on an idle machine; a very busy one may need more.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# --- Inside the private D-Bus session -------------------------------------------------------
+
+# Orca writes its log through a buffer, so what it spoke is matched to the keys afterwards,
+# by time: every key is noted with the time it was pressed, every utterance carries its own.
+now() { date +%H:%M:%S.%6N; }
+
+press() { # KEY TIMES WHAT
+    printf '%s\t[%s: %s]\n' "$(now)" "$1" "$3" >>"$work/steps"
+    for _ in $(seq "$2"); do
+        xdotool key --clearmodifiers "$1"
+        sleep 2
+    done
+}
+
+# The walk as the keys and what followed each, utterances indented. Key echo ("tab ") is
+# left out: Orca logs it with a space before the voice settings.
+print_what_was_heard() {
+    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'{.*$/\1\t    \2/p" "$orca_log" >"$work/said"
+    cut -f2- "$work/said" >"$work/spoken"
+    LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" | cut -f2-
+}
+
+note() { printf '%s\t%s\n' "$(now)" "$1" >>"$work/steps"; }
+
+walk() {
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    openbox >"$work/openbox.log" 2>&1 &
+    local openbox_pid=$!
+    # Speech and braille off: Orca still logs every utterance, and nothing needs a sound card.
+    orca --disable speech --disable braille --disable main-window --disable splash-window \
+        --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
+    local orca_pid=$!
+    for _ in $(seq 100); do
+        grep -q 'load_app_script\|Loading Orca: Done' "$orca_log" 2>/dev/null && break
+        sleep 0.2
+    done
+    sleep 2
+
+    note "[the program starts: the start window]"
+    "$program" >"$work/program.log" 2>&1 &
+    local program_pid=$!
+    sleep 3
+
+    note "--- English"
+    press Return 1 "Start In English: the main window opens"
+    press Tab 1 "the status line"
+    press Tab 1 "Step 1"
+    press space 1 "the step 1 window opens"
+    press Tab 10 "across the tick boxes to the first descriptor"
+    press shift+Tab 10 "back to Submit"
+    press space 1 "Submit: back in the main window, with new guidance"
+    press Tab 4 "to Step 5 - Results"
+    press space 1 "the results window opens"
+    press alt+F4 1 "the results window closes"
+    press Tab 1 "to Special Analysis"
+    press space 1 "the trait selection opens"
+    press shift+Tab 1 "into the last trait group"
+    press alt+F4 1 "the trait selection closes"
+    press F10 1 "the menu bar"
+    press Escape 1 "the menu closes"
+    press alt+F4 1 "the main window closes: back in the start window"
+
+    note "--- Spanish"
+    press Tab 1 "comenzara en Espanol"
+    press space 1 "the Spanish main window opens"
+    press Tab 1 "the status line"
+    press Tab 1 "Paso 1"
+    press space 1 "the Spanish step 1 window opens"
+    press Tab 10 "to the first descriptor"
+    press shift+Tab 10 "back to Submit"
+    press space 1 "Submit: back in the main window, with new guidance"
+    press Tab 5 "to Analisis Especial"
+    press space 1 "the Spanish trait selection opens"
+    press shift+Tab 1 "into the last trait group"
+    press alt+F4 1 "the trait selection closes"
+    press F10 1 "the menu bar"
+    press Escape 1 "the menu closes"
+    note "--- end"
+
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    # Orca flushes its log as it shuts down.
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    kill "$openbox_pid" 2>/dev/null || true
+    wait "$openbox_pid" 2>/dev/null || true
+    print_what_was_heard
+}
+
+# What the walk must have heard; each check prints its verdict.
+failures=0
+expect() { # DESCRIPTION EXTENDED-REGEX
+    if grep -Eq -- "$2" "$work/spoken"; then
+        echo "ok: $1"
+    else
+        echo "MISSING: $1 (/$2/)"
+        failures=$((failures + 1))
+    fi
+}
+
+# The descriptors are drawn at random: the first field must be read as whole as the
+# first tick box's name, which carries the same descriptor. The walk passes that box
+# twice in each language, so English is its first mention and Spanish its third.
+expect_whole_descriptor() { # DESCRIPTION MENTION
+    local descriptor
+    descriptor=$(sed -n 's/^    a, \(.*\) check box not checked\.$/\1/p' "$work/spoken" | sed -n "${2}p")
+    if [[ -n $descriptor ]] && grep -Fxq "    $descriptor selected." "$work/spoken"; then
+        echo "ok: $1 ($descriptor)"
+    else
+        echo "MISSING: $1 (${descriptor:-no first tick box heard})"
+        failures=$((failures + 1))
+    fi
+}
+
+check_what_was_heard() {
+    echo "--- Checks"
+    expect "the start window is a frame" '^    Velmora Personality Analyzer .* frame\.$'
+    expect "the main window is a frame and says its guidance" '^    Select Step 1 or Special Analysis\.$'
+    expect "the status line is read whole" '^    Select Step 1 or Special Analysis selected\.$'
+    expect "the step window is a frame" '^    Velmora Personality Analysis - Step 1 .* frame\.$'
+    expect "the step window's instruction" '^    Select the best Five Characteristics that Describe You Best\.$'
+    expect_whole_descriptor "a descriptor field is read whole" 1
+    expect "new guidance on coming back" '^    Click button \(Step 2\) to Continue\.$'
+    expect "the results window is a frame" '^    Velmora Personality Analysis 1 - Results .* frame\.$'
+    expect "the trait selection is a frame" '^    Velmora Personality Analysis .* Special Options .* frame\.$'
+    expect "a trait group is named once" '^    J/P panel\.$'
+    expect "F10 opens the first menu" '^    File\.$'
+    expect "Spanish: the status line is read whole" '^    Seleccione el Paso 1 o Análisis Especial selected\.$'
+    expect "Spanish: the step window is a frame" '^    Velmora Personality Analysis \(Esp\) - Paso 1 .* frame\.$'
+    if (($(grep -c '^    Select the best Five Characteristics that Describe You Best\.$' "$work/spoken") >= 2)); then
+        echo "ok: Spanish: the step window reads its instruction, in English as it shows it"
+    else
+        echo "MISSING: Spanish: the step window's instruction"
+        failures=$((failures + 1))
+    fi
+    expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
+    expect "Spanish: new guidance on coming back" '^    Botón \(Paso 2\) Haga clic para continuar\.$'
+    expect "Spanish: F10 opens the first menu" '^    archivo\.$'
+    if grep -Eq '^    (E/I|S/N|T/F|J/P)\.$' "$work/spoken"; then
+        echo "REPEATED: a trait group's caption is said twice"
+        failures=$((failures + 1))
+    fi
+}
+
+if [[ ${1:-} == --in-session ]]; then
+    work=$2 program=$3
+    orca_log=$work/orca.log
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
+    walk
+    check_what_was_heard
+    ((failures == 0))
+    exit
+fi
+
+# --- Outside: the X server and the session ------------------------------------------------
+
+program=$(realpath "${1:-build/ui/velmora}")
+[[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
+bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    if [[ -n ${ORCA_LOG:-} && -f $work/orca.log ]]; then cp "$work/orca.log" "$ORCA_LOG"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# The AT-SPI registry, started by the session bus, greets on the bus's output.
+dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$work" "$program" \
+    | sed '/^SpiRegistry daemon is running/d'

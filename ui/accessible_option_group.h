@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QGroupBox;
+class QRadioButton;
+
+namespace velmora::ui {
+
+// A group of options as screen readers see it: named by its caption, described by what
+// it chooses between. Qt also makes a captioned group the label of each option in it, so
+// screen readers said the caption twice on entering the group ("E/I panel. E/I."); here
+// the group is the options' container only, and each option is named by its own text.
+class OptionGroupAccessible final : public QAccessibleWidget {
+public:
+    explicit OptionGroupAccessible(QGroupBox* group);
+    QString text(QAccessible::Text t) const override;
+};
+
+class GroupedOptionAccessible final : public QAccessibleWidget {
+public:
+    explicit GroupedOptionAccessible(QRadioButton* option);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    QRadioButton* option() const;
+};
+
+} // namespace velmora::ui
