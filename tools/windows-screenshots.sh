@@ -49,8 +49,20 @@ shoot() {
     echo "$out/$2"
 }
 
+# A window class's client area on the screen, WIDTHxHEIGHT+X+Y: its designed position
+# and size as the tests' record of the design holds them, below Wine's title bar.
+readonly wine_title_bar=23
+client_area() {
+    local width height x y
+    read -r width height x y < <(sed -n \
+        "s/.*{\"$1\", WindowRole::[A-Za-z]*, k[A-Za-z]*, [0-9], {\([0-9]*\), \([0-9]*\)}, {\([0-9]*\), \([0-9]*\)}}.*/\3 \4 \1 \2/p" \
+        tests/support/window_oracle.cpp)
+    [[ -n $y ]] || { echo "no $1 in tests/support/window_oracle.cpp" >&2; return 1; }
+    echo "${width}x${height}+${x}+$((y + wine_title_bar))"
+}
+
 next_window >/dev/null
-shoot 707x299+496+213 windows_start.png
+shoot "$(client_area TForm2)" windows_start.png
 click 756 489                       # Start In English
 next_window >/dev/null
 click 665 345                       # Step 1
@@ -58,8 +70,8 @@ next_window >/dev/null
 for y in 245 293 341 389 437; do    # rows a, c, e, g, i
     click 577 "$y"
 done
-shoot 614x380+419+193 windows_step1_en.png
+shoot "$(client_area TForm3)" windows_step1_en.png
 click 663 509                       # Submit
 click 1048 241                      # Step 5 - Results
 next_window >/dev/null
-shoot 603x468+541+100 windows_results.png
+shoot "$(client_area TForm7)" windows_results.png

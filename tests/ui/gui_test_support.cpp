@@ -76,6 +76,11 @@ void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString
     EXPECT_TRUE(newer->isVisible());
 }
 
+std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info)
+{
+    return info.param.className;
+}
+
 void GuiTest::TearDown()
 {
     deleteRemainingWindows();

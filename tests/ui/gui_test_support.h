@@ -3,6 +3,7 @@
 #include "core/answer_record.h"
 #include "expected_report.h"
 #include "gui_events.h"
+#include "window_kinds.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,9 +50,13 @@ std::vector<std::string> tabOrder(QWidget* window, const QString& first, int cou
 // closes and is freed, the newer one stays open.
 void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName);
 
-using test_support::expectedMemoLines;
+using test_support::expectedMemoOpening;
 using test_support::memoLines;
+using test_support::memoOpening;
 using test_support::settleDeletions;
+
+// Test names: the window class.
+std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info);
 
 // Every test starts with no window open and closes what it opened.
 class GuiTest : public ::testing::Test {

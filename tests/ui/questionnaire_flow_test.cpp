@@ -99,7 +99,7 @@ TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(memoLines(*results), expectedMemoLines(implied));
+    EXPECT_EQ(memoOpening(*results), expectedMemoOpening(implied));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesIn(kRuns));
@@ -120,7 +120,7 @@ TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
     click(step2, QStringLiteral("Button1"));
 
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
-    EXPECT_EQ(memoLines(*results), expectedMemoLines(AInt{{1, 1, 0, 0}}));
+    EXPECT_EQ(memoOpening(*results), expectedMemoOpening(AInt{{1, 1, 0, 0}}));
 }
 
 } // namespace

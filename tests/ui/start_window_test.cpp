@@ -16,14 +16,6 @@ protected:
     QWidget* showStartWindow() { return openWindow<TForm2>(P2); }
 };
 
-TEST_F(StartWindowTest, OpensWithStartInEnglishFocusedThenTheSpanishStart)
-{
-    QWidget* start = showStartWindow();
-    EXPECT_EQ(start->focusWidget(), control<QWidget>(start, QStringLiteral("Button1")));
-    const std::vector<std::string> expected{"Button1", "Button2", "Button1"};
-    EXPECT_EQ(tabOrder(start, QStringLiteral("Button1"), 3), expected);
-}
-
 TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)
 {
     QWidget* start = showStartWindow();

@@ -58,7 +58,7 @@ class CaptionFitTest : public GuiTest, public ::testing::WithParamInterface<Wind
 
 TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInTheFontItGets)
 {
-    QWidget* window = GetParam().open(P2);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
     int measured = 0;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         expectFits(button->text(), button->font(), roomForCaption(*button), button->objectName());
@@ -79,7 +79,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInTheFontItGets)
 
 TEST_P(CaptionFitTest, TheBaseFontIsTahomaOrTheCondensedFaceTheProgramCarries)
 {
-    QWidget* window = GetParam().open(P2);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
     const QFontInfo resolved(window->font());
     const QString family = resolved.family();
     // Font databases built on FreeType name the carried face by its family and style.
