@@ -2,7 +2,7 @@
 // behind piles up here, so resident memory should stay flat once the first cycles
 // have warmed Qt's caches. It prints the figures; reading them is the reader's part.
 //   window_memory_bench [--cycles N]
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "support/command_line.h"
 #include "support/offscreen_platform.h"
 #include "support/resident_memory.h"

@@ -7,7 +7,7 @@
 //   window_open_bench [--samples N] [--runs N] [--kind NAME]
 //   window_open_bench --kind NAME --side ours|hand-built [--cold] [--samples N]
 // The second form opens one side only and prints its medians, for a profiler.
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "support/command_line.h"
 #include "support/fresh_process.h"
 #include "support/offscreen_platform.h"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 bash tools/build.sh
-exec build/ui/velmora
+exec build/app/velmora

@@ -1,6 +1,6 @@
 #include "fresh_process.h"
 
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "resident_memory.h"
 #include "window_paint_watch.h"
 

@@ -2,9 +2,9 @@
 
 #include "hand_built_captions.h"
 #include "hand_built_controls.h"
-#include "main_window_texts.h"
-#include "step_window_layout.h"
-#include "trait_window_texts.h"
+#include "ui/windows/main_window_texts.h"
+#include "ui/windows/step_window_layout.h"
+#include "ui/windows/trait_window_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

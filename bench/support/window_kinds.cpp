@@ -2,9 +2,9 @@
 
 #include "hand_built_windows.h"
 #include "report/report.h"
-#include "start_window.h"
-#include "window_openers.h"
-#include "window_support.h"
+#include "ui/windows/start_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The storm's checks must bite: each fault planted here is one the storm has to report,
 // and a correct run of the same actions must report nothing.
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "core/descriptor_banks.h"
 #include "gui_events.h"
-#include "results_window.h"
+#include "ui/windows/results_window.h"
 #include "storm.h"
 #include "user_actions.h"
-#include "window_openers.h"
+#include "ui/windows/window_openers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

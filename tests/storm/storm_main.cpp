@@ -1,9 +1,9 @@
 // Monkey storm: random user actions on every open window of the program, with the
 // answer record, the reports and the windows' lifetimes checked after each action.
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "gui_events.h"
 #include "qt_messages.h"
-#include "start_window.h"
+#include "ui/windows/start_window.h"
 #include "storm.h"
 #include "storm_options.h"
 #include "window_registry.h"

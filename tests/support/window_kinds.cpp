@@ -1,8 +1,8 @@
 #include "window_kinds.h"
 
-#include "start_window.h"
-#include "window_openers.h"
-#include "window_support.h"
+#include "ui/windows/start_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 namespace velmora::test_support {
 

@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
 
-#include "app_setup.h"
+#include "app/app_setup.h"
 
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "core/descriptor_banks.h"
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "start_window.h"
-#include "window_support.h"
+#include "ui/windows/start_window.h"
+#include "ui/desktop/window_support.h"
 
 
 namespace velmora::ui::testing {

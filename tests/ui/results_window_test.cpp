@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
-#include "window_openers.h"
-#include "results_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/windows/results_window.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "gui_test_support.h"
-#include "window_openers.h"
-#include "window_support.h"
-#include "start_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
+#include "ui/windows/start_window.h"
 
 #include <QIcon>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "step_window.h"
+#include "ui/windows/step_window.h"
 
-#include "class_names.h"
-#include "desktop_fit.h"
-#include "step_window_layout.h"
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
+#include "ui/windows/step_window_layout.h"
 #include "ui_step_window.h"
-#include "window_support.h"
+#include "ui/desktop/window_support.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "app_setup.h"
-#include "command_line.h"
-#include "display_check.h"
-#include "start_window.h"
+#include "app/app_setup.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "ui/windows/start_window.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "app_setup.h"
+#include "app/app_setup.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "window_support.h"
+#include "ui/desktop/window_support.h"
 
-#include "screen_placement.h"
+#include "ui/desktop/screen_placement.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
-#include "start_window.h"
+#include "ui/windows/start_window.h"
 
-#include "class_names.h"
-#include "desktop_fit.h"
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
 #include "ui_start_window.h"
-#include "window_openers.h"
-#include "window_support.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

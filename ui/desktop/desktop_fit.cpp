@@ -1,4 +1,4 @@
-#include "desktop_fit.h"
+#include "ui/desktop/desktop_fit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_support.h"
+#include "ui/desktop/window_support.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "window_openers.h"
+#include "ui/windows/window_openers.h"
 
-#include "main_window.h"
-#include "results_window.h"
-#include "step_window.h"
-#include "trait_window.h"
-#include "window_support.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/results_window.h"
+#include "ui/windows/step_window.h"
+#include "ui/windows/trait_window.h"
+#include "ui/desktop/window_support.h"
 
 namespace velmora::ui {
 

@@ -1,11 +1,11 @@
-#include "main_window.h"
+#include "ui/windows/main_window.h"
 
-#include "class_names.h"
-#include "desktop_fit.h"
-#include "main_window_texts.h"
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
+#include "ui/windows/main_window_texts.h"
 #include "ui_main_window.h"
-#include "window_openers.h"
-#include "window_support.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "results_window.h"
+#include "ui/windows/results_window.h"
 
-#include "class_names.h"
-#include "desktop_fit.h"
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
 #include "report/report.h"
 #include "ui_results_window.h"
-#include "window_support.h"
+#include "ui/desktop/window_support.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "screen_placement.h"
+#include "ui/desktop/screen_placement.h"
 
 #include <QApplication>
 #include <QScreen>
