@@ -13,16 +13,6 @@
 
 namespace velmora::ui {
 
-QString productWithVersion(const char* product)
-{
-    return QStringLiteral("%1 v%2").arg(QString::fromUtf8(product), QStringLiteral(VELMORA_VERSION));
-}
-
-QString withMakersNotice(const QString& caption)
-{
-    return caption + QStringLiteral(" \u2014 made by the Velmora team");
-}
-
 void applyBaseFont(QWidget& window)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -42,6 +32,20 @@ void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
     // A window reaching past the screen edge could not be answered: it is moved just enough.
     const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins()));
     window.move(keptInside(wantedFrame, screen->availableGeometry()));
+}
+
+void placeAsDesigned(QWidget& window)
+{
+    const QVariant designedPosition = window.property("designedPosition");
+    if (!designedPosition.isValid())
+        // A form without it would open its window at the top-left corner of the screen.
+        qFatal("placeAsDesigned: the form of %s gives no designedPosition", qPrintable(window.objectName()));
+    placeWindow(window, designedPosition.toPoint(), window.size());
+}
+
+void fillCaption(QWidget& window, const QString& value)
+{
+    window.setWindowTitle(window.windowTitle().arg(value));
 }
 
 void showPicture(QLabel& picture, const char* resource)

@@ -11,12 +11,6 @@ class QLabel;
 
 namespace velmora::ui {
 
-// "<product> v<version>", the start of the captions that carry a version designation.
-QString productWithVersion(const char* product);
-
-// Appends the maker's notice that ends every caption.
-QString withMakersNotice(const QString& caption);
-
 // The windows' base font: Tahoma at 11 px, or its closest installed substitute.
 // Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
@@ -31,6 +25,13 @@ inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindow
 // A window opens with its designed client size, fixed, at its designed screen position,
 // or as near to it as keeps its whole frame on the screen.
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
+
+// The same for a window whose form gives both: the size of its top-level geometry, and
+// the position in its dynamic property "designedPosition". Called after setupUi.
+void placeAsDesigned(QWidget& window);
+
+// Fills the form's caption in: %1 becomes the value (the version, the step's number).
+void fillCaption(QWidget& window, const QString& value);
 
 // Shows a background picture from the resources, at twice the detail (its NAME@2x
 // twin) where the screens have more than one device pixel per pixel.

@@ -42,8 +42,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishMainCaptions);
     styleWelcomeLabel(*ui_->Label1);
-    setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis")));
-    placeWindow(*this, {548, 139}, {620, 294});
+    placeAsDesigned(*this);
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
     connectCommands();

@@ -15,8 +15,7 @@ TForm7::TForm7(const AInt& P2, QWidget* parent)
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/results.jpg");
-    setWindowTitle(withMakersNotice(QStringLiteral("Velmora Personality Analysis 1 - Results")));
-    placeWindow(*this, {541, 77}, {603, 468});
+    placeAsDesigned(*this);
     focusOnOpen(*ui_->Memo1);
     fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm7::Button1Click);

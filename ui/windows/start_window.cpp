@@ -18,8 +18,8 @@ TForm2::TForm2(AInt& P2, QWidget* parent)
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/start.jpg");
-    setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analyzer")));
-    placeWindow(*this, {496, 190}, {707, 299});
+    fillCaption(*this, QStringLiteral(VELMORA_VERSION));
+    placeAsDesigned(*this);
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
 

@@ -13,13 +13,8 @@ namespace {
 
 constexpr char kRowLetters[] = "abcdefghi";
 
-QString captionOf(Language language, int step)
-{
-    const QString caption = language == Language::Spanish
-                                ? QStringLiteral("Velmora Personality Analysis (Esp) - Paso %1")
-                                : QStringLiteral("Velmora Personality Analysis - Step %1");
-    return withMakersNotice(caption.arg(step));
-}
+// The Spanish windows' caption, until the translation carries it.
+constexpr char kSpanishCaption[] = "Velmora Personality Analysis (Esp) - Paso %1 \u2014 made by the Velmora team";
 
 } // namespace
 
@@ -40,7 +35,9 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     QFont labelFont = ui_->Label1->font();
     labelFont.setPixelSize(16);
     ui_->Label1->setFont(labelFont);
-    setWindowTitle(captionOf(language, step));
+    if (language == Language::Spanish)
+        setWindowTitle(QString::fromUtf8(kSpanishCaption));
+    fillCaption(*this, QString::number(step));
     applyLayout();
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
@@ -55,17 +52,16 @@ void StepWindow::applyLayout()
     const StepLayout& layout = kStepLayouts.at(static_cast<std::size_t>(step_ - 1));
     placeWindow(*this, layout.position, layout.clientSize);
     ui_->Image1->setGeometry(layout.picture);
-    // The layout names no picture of its own, so each step decodes only the one it shows.
+    // The form names no picture of its own, so each step decodes only the one it shows.
     showPicture(*ui_->Image1, layout.pictureResource);
-    ui_->Button1->move(layout.submitButton);
+    ui_->Button1->setGeometry(layout.submitButton);
 
-    const RowHeights heights = language_ == Language::Spanish ? kSpanishRowHeights : kEnglishRowHeights;
+    // The form draws the English rows; the Spanish boxes and fields are lower.
+    if (language_ != Language::Spanish)
+        return;
     for (int row = 1; row <= kStepRows; ++row) {
-        const int top = kFirstRowTop + kRowSpacing * (row - 1);
-        QCheckBox* box = boxes_[row];
-        QLineEdit* field = fields_[row];
-        box->setGeometry(box->x(), top, box->width(), heights.checkBox);
-        field->setGeometry(field->x(), top, field->width(), heights.textField);
+        boxes_[row]->resize(boxes_[row]->width(), kSpanishRowHeights.checkBox);
+        fields_[row]->resize(fields_[row]->width(), kSpanishRowHeights.textField);
     }
 }
 

@@ -8,30 +8,28 @@
 
 namespace velmora::ui {
 
-// What differs between the four steps' windows; both languages share it.
+// What differs between the four steps' windows; both languages share it. The step form
+// leaves these out: its window size, the picture's and Submit's geometry come from here.
 struct StepLayout {
     QSize clientSize;
     QPoint position;
-    QPoint submitButton;
+    QRect submitButton;
     QRect picture;
     const char* pictureResource;
 };
 
 inline constexpr std::array<StepLayout, 4> kStepLayouts{{
-    {{614, 380}, {419, 170}, {208, 304}, {-8, 0, 624, 380}, ":/pictures/step1.jpg"},
-    {{571, 374}, {483, 161}, {152, 288}, {0, 0, 571, 374}, ":/pictures/step2.jpg"},
-    {{609, 389}, {542, 197}, {152, 296}, {0, 0, 609, 389}, ":/pictures/step3.jpg"},
-    {{590, 389}, {459, 105}, {152, 296}, {0, 0, 590, 389}, ":/pictures/step4.jpg"},
+    {{614, 380}, {419, 170}, {208, 304, 75, 25}, {-8, 0, 624, 380}, ":/pictures/step1.jpg"},
+    {{571, 374}, {483, 161}, {152, 288, 75, 25}, {0, 0, 571, 374}, ":/pictures/step2.jpg"},
+    {{609, 389}, {542, 197}, {152, 296, 75, 25}, {0, 0, 609, 389}, ":/pictures/step3.jpg"},
+    {{590, 389}, {459, 105}, {152, 296, 75, 25}, {0, 0, 590, 389}, ":/pictures/step4.jpg"},
 }};
 
-// Rows are 24 px apart; the Spanish windows draw their boxes and fields a little lower.
-inline constexpr int kFirstRowTop = 40;
-inline constexpr int kRowSpacing = 24;
+// The Spanish windows draw their boxes and fields less tall than the form's English rows.
 struct RowHeights {
     int checkBox;
     int textField;
 };
-inline constexpr RowHeights kEnglishRowHeights{24, 24};
 inline constexpr RowHeights kSpanishRowHeights{19, 21};
 
 } // namespace velmora::ui

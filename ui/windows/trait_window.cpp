@@ -20,8 +20,8 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     showPicture(*ui_->Image1, ":/pictures/trait.jpg");
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishTraitCaptions);
-    setWindowTitle(withMakersNotice(productWithVersion("Velmora Personality Analysis") + QStringLiteral(" Special Options")));
-    placeWindow(*this, {545, 141}, {662, 248});
+    fillCaption(*this, QStringLiteral(VELMORA_VERSION));
+    placeAsDesigned(*this);
     groupOptions();
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
