@@ -23,7 +23,7 @@ next_window() {
     local id
     for _ in $(seq 1 100); do
         for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-            if [[ " $known " != *" $id "* ]] && xdotool getwindowname "$id" | grep -q Velmora; then
+            if [[ " $known " != *" $id "* && "$(xdotool getwindowname "$id")" == *Velmora* ]]; then
                 known+=" $id"
                 sleep 2 # its first paint
                 echo "$id"
