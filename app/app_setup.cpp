@@ -1,5 +1,7 @@
 #include "app/app_setup.h"
 
+#include "ui/version.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -39,13 +41,13 @@ void substituteForTahoma()
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Velmora Personality Analysis"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }
 
 void configureApplication(QApplication& app)
 {
     nameApplication();
-    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     app.setWindowIcon(applicationIcon());
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     velmora::ui::configureApplication(*app);
 
     velmora::AInt P2{}; // the answers of this run, shared by every window
-    auto* startWindow = new velmora::ui::TForm2(P2);
+    auto* startWindow = new velmora::ui::StartWindow(P2);
     startWindow->show();
     velmora::ui::scheduleQuitForSmokeTest();
 

@@ -43,7 +43,7 @@ void addLanguageKinds(std::vector<WindowKind>& kinds, AInt& P2, Language languag
 
 QWidget* openStartWindow(AInt& P2)
 {
-    return ui::openWindow<ui::TForm2>(P2);
+    return ui::openWindow<ui::StartWindow>(P2);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(StormChecksTest, AReportNotOfTheAnswersAtItsOpeningIsReported)
 
 TEST_F(StormChecksTest, AClosedWindowLeftAliveIsReported)
 {
-    auto* results = new ui::TForm7(P2); // not freed on close, unlike every window the program opens
+    auto* results = new ui::ResultsWindow(P2); // not freed on close, unlike every window the program opens
     results->show();
     act(results, [results] { results->close(); });
     EXPECT_TRUE(reported("TForm7 was closed but is still alive"));

@@ -20,7 +20,7 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
     velmora::AInt P2{};
     velmora::storm::WindowRegistry registry(P2);
     // Opened as the program opens it: not freed on close, for closing it ends the run.
-    auto* startWindow = new velmora::ui::TForm2(P2);
+    auto* startWindow = new velmora::ui::StartWindow(P2);
     startWindow->show();
     velmora::test_support::settleDeletions();
 

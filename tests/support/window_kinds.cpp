@@ -29,7 +29,7 @@ QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
 {
     switch (kind.role) {
     case WindowRole::Start:
-        return ui::openWindow<ui::TForm2>(P2);
+        return ui::openWindow<ui::StartWindow>(P2);
     case WindowRole::Main:
         return ui::openMainWindow(kind.language, P2);
     case WindowRole::Step:

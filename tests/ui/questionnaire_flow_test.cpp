@@ -89,7 +89,7 @@ class QuestionnaireRunTest : public QuestionnaireFlowTest, public ::testing::Wit
 TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 {
     const QuestionnaireRun& run = GetParam();
-    click(openWindow<TForm2>(P2), QString::fromLatin1(run.startButton));
+    click(openWindow<StartWindow>(P2), QString::fromLatin1(run.startButton));
     QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
     ASSERT_NE(main, nullptr);
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesI
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
-    QWidget* start = openWindow<TForm2>(P2);
+    QWidget* start = openWindow<StartWindow>(P2);
     click(start, QStringLiteral("Button2"));
     click(start, QStringLiteral("Button1"));
     QWidget* spanish = onlyWindow(QStringLiteral("TForm1Esp"));

@@ -13,7 +13,7 @@ namespace {
 
 class StartWindowTest : public GuiTest {
 protected:
-    QWidget* showStartWindow() { return openWindow<TForm2>(P2); }
+    QWidget* showStartWindow() { return openWindow<StartWindow>(P2); }
 };
 
 TEST_F(StartWindowTest, WindowsCarryTheApplicationIconFromTheEmbeddedPictures)

@@ -8,7 +8,7 @@
 
 namespace velmora::ui {
 
-TForm7::TForm7(const AInt& P2, QWidget* parent)
+ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::ResultsWindow>())
 {
     setObjectName(QString::fromLatin1(kResultsWindowClass.english));
@@ -18,13 +18,13 @@ TForm7::TForm7(const AInt& P2, QWidget* parent)
     placeAsDesigned(*this);
     focusOnOpen(*ui_->Memo1);
     fitToDesktop(*this);
-    connect(ui_->Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
     FormCreate(P2);
 }
 
-TForm7::~TForm7() = default;
+ResultsWindow::~ResultsWindow() = default;
 
-void TForm7::FormCreate(AInt P2)
+void ResultsWindow::FormCreate(AInt P2)
 {
     // The report follows the memo's own first line; one setPlainText keeps this a single layout pass.
     QString text = ui_->Memo1->toPlainText();
@@ -35,7 +35,7 @@ void TForm7::FormCreate(AInt P2)
     ui_->Memo1->setPlainText(text);
 }
 
-void TForm7::Button1Click()
+void ResultsWindow::Button1Click()
 {
     close();
 }

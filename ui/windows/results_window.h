@@ -14,12 +14,12 @@ namespace velmora::ui {
 
 // Shows the report of the answers as they stand when the window opens; later
 // answers do not change it.
-class TForm7 final : public QWidget {
+class ResultsWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm7(const AInt& P2, QWidget* parent = nullptr);
-    ~TForm7() override;
+    explicit ResultsWindow(const AInt& P2, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
 
 private slots:
     void Button1Click();

@@ -1,5 +1,6 @@
 #include "ui/windows/start_window.h"
 
+#include "ui/version.h"
 #include "ui/windows/class_names.h"
 #include "ui/desktop/desktop_fit.h"
 #include "ui_start_window.h"
@@ -11,36 +12,36 @@
 
 namespace velmora::ui {
 
-TForm2::TForm2(AInt& P2, QWidget* parent)
+StartWindow::StartWindow(AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
 {
     setObjectName(QString::fromLatin1(kStartWindowClass.english));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/start.jpg");
-    fillCaption(*this, QStringLiteral(VELMORA_VERSION));
+    fillCaption(*this, QString::fromLatin1(kVersion));
     placeAsDesigned(*this);
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
 
-    connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &StartWindow::Button2Click);
 }
 
-TForm2::~TForm2() = default;
+StartWindow::~StartWindow() = default;
 
-void TForm2::closeEvent(QCloseEvent* event)
+void StartWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QCoreApplication::quit(); // the start window holds the run: closing it ends everything
 }
 
-void TForm2::Button1Click()
+void StartWindow::Button1Click()
 {
     openMainWindow(Language::English, P2_);
 }
 
-void TForm2::Button2Click()
+void StartWindow::Button2Click()
 {
     openMainWindow(Language::Spanish, P2_);
 }

@@ -13,12 +13,12 @@ class StartWindow;
 namespace velmora::ui {
 
 // The first window: the user picks the language of the run. Closing it ends the program.
-class TForm2 final : public QWidget {
+class StartWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(AInt& P2, QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit StartWindow(AInt& P2, QWidget* parent = nullptr);
+    ~StartWindow() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

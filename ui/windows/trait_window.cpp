@@ -1,5 +1,6 @@
 #include "ui/windows/trait_window.h"
 
+#include "ui/version.h"
 #include "ui/windows/class_names.h"
 #include "ui/desktop/desktop_fit.h"
 #include "ui/windows/trait_window_texts.h"
@@ -20,7 +21,7 @@ TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     showPicture(*ui_->Image1, ":/pictures/trait.jpg");
     if (language == Language::Spanish)
         applyTexts(*this, kSpanishTraitCaptions);
-    fillCaption(*this, QStringLiteral(VELMORA_VERSION));
+    fillCaption(*this, QString::fromLatin1(kVersion));
     placeAsDesigned(*this);
     groupOptions();
     focusOnOpen(*ui_->Button1);

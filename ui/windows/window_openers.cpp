@@ -20,7 +20,7 @@ QWidget* openStepWindow(Language language, int step, AInt& P2)
 
 QWidget* openResultsWindow(const AInt& P2)
 {
-    return openWindow<TForm7>(P2);
+    return openWindow<ResultsWindow>(P2);
 }
 
 QWidget* openTraitWindow(Language language, AInt& P2)
