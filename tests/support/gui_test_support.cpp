@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 
 std::vector<QWidget*> openWindows(const QString& name)
 {
@@ -87,4 +87,4 @@ void GuiTest::TearDown()
     settleDeletions();
 }
 
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

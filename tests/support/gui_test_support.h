@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 
 // The open windows whose object name (the window class) is `name`, in no particular order.
 std::vector<QWidget*> openWindows(const QString& name);
@@ -65,4 +65,4 @@ protected:
     AInt P2{};
 };
 
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

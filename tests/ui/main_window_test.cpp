@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class MainWindowTest : public GuiTest {
@@ -105,4 +105,4 @@ TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
 INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, MainWindowExit, ::testing::Values("Button1", "Exit1"));
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -6,7 +6,7 @@
 #include "ui/desktop/window_support.h"
 
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 struct StepAnswer {
@@ -124,4 +124,4 @@ TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

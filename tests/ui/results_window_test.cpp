@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class ResultsWindowTest : public GuiTest {
@@ -71,4 +71,4 @@ TEST_F(ResultsWindowTest, SubmitClosesItsOwnWindowOnly)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

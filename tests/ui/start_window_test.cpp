@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class StartWindowTest : public GuiTest {
@@ -77,4 +77,4 @@ TEST_F(StartWindowTest, ClosingAMainWindowLeavesTheRunGoing)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

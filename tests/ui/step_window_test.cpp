@@ -14,7 +14,7 @@
 
 #include <set>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 using test_support::WindowKind;
@@ -157,4 +157,4 @@ TEST_F(StepWindowTest, ClosingByTheFrameStoresNothingAndFreesTheWindow)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

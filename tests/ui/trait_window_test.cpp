@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class TraitWindowTest : public GuiTest {
@@ -112,4 +112,4 @@ TEST_F(TraitWindowTest, CloseClosesItsOwnWindowOnly)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

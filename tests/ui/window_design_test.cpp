@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 using test_support::everyWindowKind;
@@ -107,4 +107,4 @@ TEST_P(WindowDesign, OpensWithItsFocusAndTabsInTheDesignedOrder)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -13,7 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // The room the style leaves a caption inside its control.
@@ -104,4 +104,4 @@ TEST(EmbeddedFont, TheProgramCarriesDejaVuSansCondensed)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

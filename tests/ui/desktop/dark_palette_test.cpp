@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // A dark desktop: light text on dark window, button and field backgrounds.
@@ -76,4 +76,4 @@ TEST_P(DarkPaletteTest, TextOverThePictureStaysDarkAndButtonsFollowTheDesktop)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, DarkPaletteTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

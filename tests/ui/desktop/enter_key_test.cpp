@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 struct EnterKey {
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, EnterKeyTest,
                          caseName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

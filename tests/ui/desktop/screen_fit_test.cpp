@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // Where a window belongs: the screen under its designed position,
@@ -124,4 +124,4 @@ TEST_P(ScreenFitTest, ItsClientSizeIsTheDesignedOneAndFixed)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreenFitTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

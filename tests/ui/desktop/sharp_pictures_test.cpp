@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class SharpPicturesTest : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
@@ -26,4 +26,4 @@ TEST_P(SharpPicturesTest, ThePictureMatchesTheScreenDensity)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, SharpPicturesTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -1,6 +1,6 @@
 #include "window_kind_table.h"
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 
 FirstButton firstButtonOf(const WindowKind& kind)
 {
@@ -20,4 +20,4 @@ FirstButton firstButtonOf(const WindowKind& kind)
     return {};
 }
 
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

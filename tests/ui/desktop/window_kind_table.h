@@ -2,7 +2,7 @@
 
 #include "window_kinds.h"
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 
 using test_support::everyWindowKind;
 using test_support::WindowKind;
@@ -25,4 +25,4 @@ struct FirstButton {
 
 FirstButton firstButtonOf(const WindowKind& kind);
 
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test
