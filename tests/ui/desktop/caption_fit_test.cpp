@@ -88,7 +88,7 @@ TEST_P(CaptionFitTest, TheBaseFontIsTahomaOrTheCondensedFaceTheProgramCarries)
                                  && resolved.styleName().contains(QLatin1String("Condensed")));
     EXPECT_TRUE(family == QLatin1String("Tahoma") || carriedFace)
         << family.toStdString() << " " << resolved.styleName().toStdString();
-    EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(window->font()).pixelSize(), test_support::kBaseFontPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, CaptionFitTest, ::testing::ValuesIn(everyWindowKind()), kindName);
