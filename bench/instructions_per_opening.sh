@@ -2,7 +2,7 @@
 # Instructions one opening of a window costs, counted by callgrind: repeatable where
 # times are not. Two runs differ only in the number of openings, so what every run
 # pays once (fonts, style, first decode) cancels out.
-#   [OPENINGS=51] bench/instructions_per_opening.sh BUILD_DIR KIND ours|hand-built [--cold]
+#   [OPENINGS=51] bench/instructions_per_opening.sh BUILD_DIR KIND ours|form [--cold]
 # KIND is a name window_open_bench prints: start-up, start, main EN, step 2 ES, results, ...
 set -euo pipefail
 

@@ -2,7 +2,7 @@
 // behind piles up here, so resident memory should stay flat once the first cycles
 // have warmed Qt's caches. It prints the figures; reading them is the reader's part.
 //   window_memory_bench [--cycles N]
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "support/command_line.h"
 #include "support/offscreen_platform.h"
 #include "support/resident_memory.h"
@@ -21,9 +21,9 @@ constexpr int kSettlingCycles = 10;
 constexpr int kReportEvery = 100;
 
 // Each window is shown, painted, closed and destroyed before the next one opens.
-bool runCycle(WindowPaintWatch& watch, const std::vector<WindowKind>& kinds)
+bool runCycle(WindowPaintWatch& watch, const std::vector<WindowPair>& kinds)
 {
-    for (const WindowKind& kind : kinds) {
+    for (const WindowPair& kind : kinds) {
         const TimedOpening opening = timeFirstPaint(watch, kind.openOurs);
         closeAndDestroy(opening.window);
         if (!opening.painted)
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     const int cycles = positiveNumber(parser, cyclesOption, 1000);
 
     velmora::AInt P2{};
-    const std::vector<WindowKind> kinds = windowKinds(P2);
+    const std::vector<WindowPair> kinds = windowKinds(P2);
     WindowPaintWatch watch;
     std::printf("each cycle opens and closes %zu windows, offscreen\n", kinds.size());
     double settledMB = 0.0;

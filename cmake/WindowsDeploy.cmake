@@ -10,13 +10,20 @@ foreach(library IN ITEMS Qt6::Core Qt6::Gui Qt6::Widgets)
     install(FILES "$<TARGET_FILE:${library}>" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endforeach()
 
+# The native Windows style: Qt 6.7 renamed its plugin when it added the Windows 11 look.
+if(Qt6_VERSION VERSION_LESS 6.7)
+    set(velmora_windows_style Qt6::QWindowsVistaStylePlugin)
+else()
+    set(velmora_windows_style Qt6::QModernWindowsStylePlugin)
+endif()
+
 # Qt looks for plugins in folders named after their kind beside the program.
 # offscreen is there for checks of the installed program on machines without a desktop.
 set(velmora_qt_plugins
     Qt6::QWindowsIntegrationPlugin
     Qt6::QOffscreenIntegrationPlugin
     Qt6::QJpegPlugin
-    Qt6::QWindowsVistaStylePlugin)
+    ${velmora_windows_style})
 foreach(plugin IN LISTS velmora_qt_plugins)
     get_target_property(plugin_kind ${plugin} QT_PLUGIN_TYPE)
     install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION "${CMAKE_INSTALL_BINDIR}/${plugin_kind}")

@@ -53,7 +53,7 @@ private_apt_options() {
     local apt_root="$work/apt" codename mirror
     codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
     mirror="$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' 'Created-By: Packages' \
-        | awk -v codename="$codename" '$2 == codename { print $1; exit }')"
+        | awk -v codename="$codename" '$2 == codename && !found { print $1; found = 1 }')"
     [[ -n "$mirror" ]] || { echo "No apt source for Debian $codename's main archive" >&2; exit 1; }
     mkdir -p "$apt_root/lists/partial" "$apt_root/cache/archives/partial" "$apt_root/parts"
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename main" \
@@ -67,7 +67,7 @@ fetch_source() {
     local apt_options=() version download="$work/download"
     private_apt_options
     apt-get "${apt_options[@]}" update -qq
-    version="$(apt-cache "${apt_options[@]}" showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)/\1/p" | head -n1)"
+    version="$(apt-cache "${apt_options[@]}" showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)/\1/p" | sed -n 1p)"
     [[ -n "$version" ]] || { echo "No qt6-base $qt_version source in the archive" >&2; exit 1; }
     rm -rf "$download"; mkdir -p "$download"
     # apt-get source unpacks with dpkg-source, which refuses to run as root into a

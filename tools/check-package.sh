@@ -46,7 +46,7 @@ for library in libc6 libqt6widgets6; do
 done
 
 # Installing over the user's copy would replace it, and removing ours would take theirs.
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+if [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == 'install ok installed' ]]; then
     echo "$package is installed already; this check leaves it alone: skipped"
     exit 77
 fi

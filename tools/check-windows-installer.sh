@@ -20,7 +20,7 @@ wine "$installer" /S
 settle
 [[ -f "$install_dir/bin/velmora.exe" ]] || fail "no bin/velmora.exe in Program Files"
 [[ -f "$start_menu/Velmora Personality Analysis.lnk" ]] || fail "no Start-menu shortcut"
-wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q "Velmora Personality Analysis" \
+[[ "$(wine reg query "$uninstall_key" /v DisplayName 2>/dev/null)" == *"Velmora Personality Analysis"* ]] \
     || fail "no entry in Add/Remove Programs"
 echo "installer: $(stat -c %s "$installer") bytes; installed: $(du -sb "$install_dir" | cut -f1) bytes"
 

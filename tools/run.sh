@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program alone (not its tests and benchmarks),
+# and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
-bash tools/build.sh
-exec build/ui/velmora
+if [[ ! -f build/CMakeCache.txt ]]; then
+    cmake --preset default
+fi
+cmake --build --preset default --target velmora
+exec build/app/velmora

@@ -41,7 +41,7 @@ wineserver --kill
 wineserver --wait
 
 wine_display_start
-bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe"
+bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/app/velmora.exe"
 
 rm -f "$build_dir"/velmora-*-win64.exe
 (cd "$build_dir" && cpack -G NSIS >/dev/null)

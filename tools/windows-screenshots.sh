@@ -15,7 +15,7 @@ trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
-"$build_dir/wine-run.sh" "$build_dir/ui/velmora.exe" &
+"$build_dir/wine-run.sh" "$build_dir/app/velmora.exe" &
 
 known=""
 # Waits for a window that was not on the display before and prints its id.
@@ -23,7 +23,7 @@ next_window() {
     local id
     for _ in $(seq 1 100); do
         for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-            if [[ " $known " != *" $id "* ]] && xdotool getwindowname "$id" | grep -q Velmora; then
+            if [[ " $known " != *" $id "* && "$(xdotool getwindowname "$id")" == *Velmora* ]]; then
                 known+=" $id"
                 sleep 2 # its first paint
                 echo "$id"
@@ -49,8 +49,20 @@ shoot() {
     echo "$out/$2"
 }
 
+# A window class's client area on the screen, WIDTHxHEIGHT+X+Y: its designed position
+# and size as the tests' record of the design holds them, below Wine's title bar.
+readonly wine_title_bar=23
+client_area() {
+    local width height x y
+    read -r width height x y < <(sed -n \
+        "s/.*{\"$1\", WindowRole::[A-Za-z]*, k[A-Za-z]*, [0-9], {\([0-9]*\), \([0-9]*\)}, {\([0-9]*\), \([0-9]*\)}}.*/\3 \4 \1 \2/p" \
+        tests/support/window_oracle.cpp)
+    [[ -n $y ]] || { echo "no $1 in tests/support/window_oracle.cpp" >&2; return 1; }
+    echo "${width}x${height}+${x}+$((y + wine_title_bar))"
+}
+
 next_window >/dev/null
-shoot 707x299+496+213 windows_start.png
+shoot "$(client_area TForm2)" windows_start.png
 click 756 489                       # Start In English
 next_window >/dev/null
 click 665 345                       # Step 1
@@ -58,8 +70,8 @@ next_window >/dev/null
 for y in 245 293 341 389 437; do    # rows a, c, e, g, i
     click 577 "$y"
 done
-shoot 614x380+419+193 windows_step1_en.png
+shoot "$(client_area TForm3)" windows_step1_en.png
 click 663 509                       # Submit
 click 1048 241                      # Step 5 - Results
 next_window >/dev/null
-shoot 603x468+541+100 windows_results.png
+shoot "$(client_area TForm7)" windows_results.png

@@ -2,7 +2,7 @@
 # and a virtual X display for the programs that need one.
 #
 #   wine_prefix_create    makes the prefix and exports WINEPREFIX and friends
-#   wine_display_start    starts Xvfb on a free display and exports DISPLAY
+#   wine_display_start    starts Xvfb on a display it picks itself and exports DISPLAY
 #   wine_cleanup          stops Wine and Xvfb and removes everything the two made
 #
 # Nothing outside the temporary folders is touched: the user's own ~/.wine stays as it is.
@@ -23,22 +23,21 @@ wine_prefix_create() {
 }
 
 wine_display_start() {
-    local display=99
-    while [[ -e "/tmp/.X$display-lock" || -e "/tmp/.X11-unix/X$display" ]]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number to the descriptor once it
+    # accepts connections: no lock files to probe, and no race with another server
+    # starting at the same moment.
+    local display_file="$WINEPREFIX/xvfb-display" tries=0
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     wine_xvfb_pid=$!
-    export DISPLAY=":$display"
-    local tries=0
-    until xdpyinfo >/dev/null 2>&1 || xwininfo -root >/dev/null 2>&1; do
+    until [[ -s "$display_file" ]]; do
         tries=$((tries + 1))
-        if ((tries > 50)); then
-            echo "Xvfb did not start on $DISPLAY" >&2
+        if ((tries > 100)) || ! kill -0 "$wine_xvfb_pid" 2>/dev/null; then
+            echo "Xvfb did not start" >&2
             return 1
         fi
         sleep 0.1
     done
+    export DISPLAY=":$(<"$display_file")"
 }
 
 wine_cleanup() {

@@ -1,6 +1,6 @@
 #include "fresh_process.h"
 
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "resident_memory.h"
 #include "window_paint_watch.h"
 
@@ -16,12 +16,12 @@ namespace {
 const QString kStartupName = QStringLiteral("fresh-startup");
 const QString kPeakName = QStringLiteral("fresh-peak");
 const QString kOursWord = QStringLiteral("ours");
-const QString kHandBuiltWord = QStringLiteral("hand-built");
+const QString kBaselineWord = QStringLiteral("form");
 constexpr int kRunTimeoutMs = 120'000;
 
 QString sideWord(Side side)
 {
-    return side == Side::Ours ? kOursWord : kHandBuiltWord;
+    return side == Side::Ours ? kOursWord : kBaselineWord;
 }
 
 // Everything is cold here: fonts, style and pictures are met for the first time.
@@ -29,7 +29,7 @@ QString sideWord(Side side)
 void printStartup(QApplication& app, const std::string& kindName, Side side)
 {
     AInt P2{};
-    const WindowKind kind = kindNamed(P2, kindName);
+    const WindowPair kind = kindNamed(P2, kindName);
     WindowPaintWatch watch;
     const TimedOpening opening = timeFirstPaint(watch, [&] {
         if (side == Side::Ours)
@@ -47,7 +47,7 @@ void printPeakWithEveryWindowOpen(QApplication& app, Side side)
         ui::configureApplication(app);
     AInt P2{};
     WindowPaintWatch watch;
-    for (const WindowKind& kind : windowKinds(P2)) {
+    for (const WindowPair& kind : windowKinds(P2)) {
         if (!timeFirstPaint(watch, opener(kind, side)).painted)
             return;
     }
@@ -111,7 +111,7 @@ bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser)
     if (!startup && !parser.isSet(kPeakName))
         return false;
     const QString word = parser.value(startup ? kStartupName : kPeakName);
-    const Side side = word == kOursWord ? Side::Ours : Side::HandBuilt;
+    const Side side = word == kOursWord ? Side::Ours : Side::Baseline;
     if (startup)
         printStartup(app, parser.value(QLatin1String(kKindOptionName)).toStdString(), side);
     else
@@ -127,7 +127,7 @@ FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int
         const bool oursFirst = run % 2 == 0;
         if (oursFirst)
             addRun(figures.ours, runOnce(arguments(Side::Ours)));
-        addRun(figures.handBuilt, runOnce(arguments(Side::HandBuilt)));
+        addRun(figures.baseline, runOnce(arguments(Side::Baseline)));
         if (!oursFirst)
             addRun(figures.ours, runOnce(arguments(Side::Ours)));
     }

@@ -36,7 +36,7 @@ bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser);
 // side lands in that side's column i.
 struct FreshFigures {
     std::vector<std::vector<double>> ours;
-    std::vector<std::vector<double>> handBuilt;
+    std::vector<std::vector<double>> baseline;
 };
 FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int runs);
 

@@ -39,23 +39,23 @@ TimedOpening openOnce(WindowPaintWatch& watch, const std::function<QWidget*()>& 
 
 } // namespace
 
-OpeningComparison compareOpenings(WindowPaintWatch& watch, const WindowKind& kind, int samples, PictureCache cache)
+OpeningComparison compareOpenings(WindowPaintWatch& watch, const WindowPair& kind, int samples, PictureCache cache)
 {
     for (int turn = 0; turn < kWarmUpTurns; ++turn) {
         openOnce(watch, kind.openOurs, cache);
-        openOnce(watch, kind.openHandBuilt, cache);
+        openOnce(watch, kind.openBaseline, cache);
     }
     OpeningTimes ours;
-    OpeningTimes handBuilt;
+    OpeningTimes baseline;
     for (int turn = 0; turn < samples; ++turn) {
         const bool oursFirst = turn % 2 == 0;
         if (oursFirst)
             ours.add(openOnce(watch, kind.openOurs, cache));
-        handBuilt.add(openOnce(watch, kind.openHandBuilt, cache));
+        baseline.add(openOnce(watch, kind.openBaseline, cache));
         if (!oursFirst)
             ours.add(openOnce(watch, kind.openOurs, cache));
     }
-    return {ours.medians(), handBuilt.medians()};
+    return {ours.medians(), baseline.medians()};
 }
 
 OpeningMedians medianOpenings(WindowPaintWatch& watch, const std::function<QWidget*()>& open, int samples,

@@ -19,12 +19,12 @@ struct OpeningMedians {
 
 struct OpeningComparison {
     OpeningMedians ours;
-    OpeningMedians handBuilt;
+    OpeningMedians baseline;
 };
 
 // `samples` openings of each side, taken in turns, with the side that goes first
 // swapped each turn so drift weighs on both alike.
-OpeningComparison compareOpenings(WindowPaintWatch& watch, const WindowKind& kind, int samples, PictureCache cache);
+OpeningComparison compareOpenings(WindowPaintWatch& watch, const WindowPair& kind, int samples, PictureCache cache);
 
 // One side alone, to run under a profiler.
 OpeningMedians medianOpenings(WindowPaintWatch& watch, const std::function<QWidget*()>& open, int samples,

@@ -1,10 +1,10 @@
 #include "window_kinds.h"
 
-#include "hand_built_windows.h"
+#include "form_baselines.h"
 #include "report/report.h"
-#include "start_window.h"
-#include "window_openers.h"
-#include "window_support.h"
+#include "ui/windows/start_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 #include <QString>
 
@@ -28,47 +28,47 @@ QString composedMemo(const AInt& P2)
     return memo;
 }
 
-void addLanguageKinds(std::vector<WindowKind>& kinds, AInt& P2, Language language)
+void addLanguageKinds(std::vector<WindowPair>& kinds, AInt& P2, Language language)
 {
     const std::string tag = languageTag(language);
     kinds.push_back({"main" + tag, [&P2, language] { return ui::openMainWindow(language, P2); },
-                     [language] { return openHandBuiltMainWindow(language); }});
+                     [] { return openMainForm(); }});
     for (int step = 1; step <= 4; ++step)
         kinds.push_back({"step " + std::to_string(step) + tag,
                          [&P2, language, step] { return ui::openStepWindow(language, step, P2); },
-                         [language, step] { return openHandBuiltStepWindow(language, step); }});
+                         [language, step] { return openStepForm(language, step); }});
     kinds.push_back({"trait" + tag, [&P2, language] { return ui::openTraitWindow(language, P2); },
-                     [language] { return openHandBuiltTraitWindow(language); }});
+                     [] { return openTraitForm(); }});
 }
 
 QWidget* openStartWindow(AInt& P2)
 {
-    return ui::openWindow<ui::TForm2>(P2);
+    return ui::openWindow<ui::StartWindow>(P2);
 }
 
 } // namespace
 
-WindowKind startUp(AInt& P2)
+WindowPair startUp(AInt& P2)
 {
     return {"start-up", [&P2] { return openStartWindow(P2); }, &openBarePictureWindow};
 }
 
-std::vector<WindowKind> windowKinds(AInt& P2)
+std::vector<WindowPair> windowKinds(AInt& P2)
 {
-    std::vector<WindowKind> kinds;
-    kinds.push_back({"start", [&P2] { return openStartWindow(P2); }, &openHandBuiltStartWindow});
+    std::vector<WindowPair> kinds;
+    kinds.push_back({"start", [&P2] { return openStartWindow(P2); }, &openStartForm});
     addLanguageKinds(kinds, P2, Language::English);
     addLanguageKinds(kinds, P2, Language::Spanish);
     kinds.push_back({"results", [&P2] { return ui::openResultsWindow(P2); },
-                     [memo = composedMemo(P2)] { return openHandBuiltResultsWindow(memo); }});
+                     [memo = composedMemo(P2)] { return openResultsForm(memo); }});
     return kinds;
 }
 
-WindowKind kindNamed(AInt& P2, const std::string& name)
+WindowPair kindNamed(AInt& P2, const std::string& name)
 {
     if (name == "start-up")
         return startUp(P2);
-    for (WindowKind& kind : windowKinds(P2)) {
+    for (WindowPair& kind : windowKinds(P2)) {
         if (kind.name == name)
             return std::move(kind);
     }

@@ -10,29 +10,29 @@ class QWidget;
 
 namespace velmora::bench {
 
-// One kind of window, opened the program's way and as its hand-built equivalent.
+// One kind of window, opened the program's way and as its form equivalent.
 // Both openers show the window, which frees itself when closed.
-struct WindowKind {
+struct WindowPair {
     std::string name;
     std::function<QWidget*()> openOurs;
-    std::function<QWidget*()> openHandBuilt;
+    std::function<QWidget*()> openBaseline;
 };
 
-enum class Side { Ours, HandBuilt };
+enum class Side { Ours, Baseline };
 
-inline const std::function<QWidget*()>& opener(const WindowKind& kind, Side side)
+inline const std::function<QWidget*()>& opener(const WindowPair& kind, Side side)
 {
-    return side == Side::Ours ? kind.openOurs : kind.openHandBuilt;
+    return side == Side::Ours ? kind.openOurs : kind.openBaseline;
 }
 
 // Every kind the program has: start, main, four steps and trait in each language,
 // and results. Our windows share the record, which must outlive the kinds.
-std::vector<WindowKind> windowKinds(AInt& P2);
+std::vector<WindowPair> windowKinds(AInt& P2);
 
 // Our start window against a bare window of its size showing its picture.
-WindowKind startUp(AInt& P2);
+WindowPair startUp(AInt& P2);
 
 // The kind of that name, "start-up" included; throws when there is none.
-WindowKind kindNamed(AInt& P2, const std::string& name);
+WindowPair kindNamed(AInt& P2, const std::string& name);
 
 } // namespace velmora::bench

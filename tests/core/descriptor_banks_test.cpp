@@ -40,15 +40,44 @@ TEST(DescriptorBanks, TheGoldenTableNamesEveryDescriptorOnce)
     EXPECT_EQ(named.size(), 2u * 4u * kDescriptorsPerBank);
 }
 
-TEST(DescriptorBanks, LookupByNumberFindsTheNamedBank)
+// The banks keep their names (EorI ... JorP2 in Unit8 and unit8esp): each named bank holds
+// its own dichotomy's texts and poles, whatever the lookup by number does.
+struct NamedBank {
+    const char* name;
+    Language language;
+    int dichotomyNumber;
+    const aStr& texts;
+    const AInt2& poles;
+};
+
+void PrintTo(const NamedBank& bank, std::ostream* out)
 {
-    EXPECT_EQ(&descriptorBank(Language::English, 1), &Unit8::EorI);
-    EXPECT_EQ(&descriptorBank(Language::English, 4), &Unit8::JorP);
-    EXPECT_EQ(&descriptorBank(Language::Spanish, 2), &unit8esp::SorN);
-    EXPECT_EQ(&descriptorBank(Language::Spanish, 3), &unit8esp::TorF);
-    EXPECT_EQ(&poleTable(Language::English, 3), &Unit8::TorF2);
-    EXPECT_EQ(&poleTable(Language::Spanish, 4), &unit8esp::JorP2);
+    *out << bank.name;
 }
+
+class NamedBanks : public ::testing::TestWithParam<NamedBank> {};
+
+TEST_P(NamedBanks, HoldTheirOwnDichotomysDescriptors)
+{
+    const NamedBank& bank = GetParam();
+    for (const GoldenDescriptor& expected : goldenDescriptors()) {
+        if (expected.language != bank.language || expected.dichotomyNumber != bank.dichotomyNumber)
+            continue;
+        EXPECT_EQ(bank.texts[expected.number], expected.text) << describe(expected);
+        EXPECT_EQ(bank.poles[expected.number], expected.pole) << describe(expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBank, NamedBanks, ::testing::Values(
+    NamedBank{"Unit8_EorI", Language::English, 1, Unit8::EorI, Unit8::EorI2},
+    NamedBank{"Unit8_SorN", Language::English, 2, Unit8::SorN, Unit8::SorN2},
+    NamedBank{"Unit8_TorF", Language::English, 3, Unit8::TorF, Unit8::TorF2},
+    NamedBank{"Unit8_JorP", Language::English, 4, Unit8::JorP, Unit8::JorP2},
+    NamedBank{"unit8esp_EorI", Language::Spanish, 1, unit8esp::EorI, unit8esp::EorI2},
+    NamedBank{"unit8esp_SorN", Language::Spanish, 2, unit8esp::SorN, unit8esp::SorN2},
+    NamedBank{"unit8esp_TorF", Language::Spanish, 3, unit8esp::TorF, unit8esp::TorF2},
+    NamedBank{"unit8esp_JorP", Language::Spanish, 4, unit8esp::JorP, unit8esp::JorP2}),
+    [](const ::testing::TestParamInfo<NamedBank>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora

@@ -13,7 +13,8 @@ struct RecordCase {
     AInt record;
     const char* letters;
     const char* temperamentLine;
-    const char* hint; // first line of the problem-solving section
+    const char* timeAsset; // first asset line of the temperament-and-time section
+    const char* hint;      // first line of the problem-solving section
 };
 
 void PrintTo(const RecordCase& c, std::ostream* out)
@@ -25,6 +26,12 @@ const char* const kNF = "Temparment Type: NF: Intuition and Feeling";
 const char* const kNT = "Temparment Type: NT: Intuition and Thinking";
 const char* const kSJ = "Temparment Type: SJ: Sensing and Judgemental";
 const char* const kSP = "Temparment Type: SP: Sensing and Perceiving";
+
+// The first asset of each temperament's time block.
+const char* const kTimeNF = "Sensitive to people and their time";
+const char* const kTimeNT = "Time is conceptual, impersonal";
+const char* const kTimeSJ = "Good at time management";
+const char* const kTimeSP = "Can meet immediate needs of a situation";
 
 bool contains(const ReportLines& lines, const std::string& line)
 {
@@ -42,39 +49,6 @@ std::string typeLetters(const ReportLines& report)
     return letters;
 }
 
-class ReportForRecord : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(ReportForRecord, ShowsItsLettersTemperamentAndHint)
-{
-    const RecordCase& c = GetParam();
-    const ReportLines report = composeReport(c.record);
-    EXPECT_EQ(typeLetters(report), c.letters);
-    EXPECT_TRUE(contains(report, c.temperamentLine));
-    const auto hintHeading = std::find(report.begin(), report.end(), "Z Problem Problem Best Area");
-    ASSERT_NE(hintHeading, report.end());
-    ASSERT_NE(hintHeading + 1, report.end());
-    EXPECT_EQ(*(hintHeading + 1), c.hint);
-}
-
-// All sixteen records: element 1 E/I, 2 S/N, 3 T/F, 4 J/P.
-INSTANTIATE_TEST_SUITE_P(AllRecords, ReportForRecord, ::testing::Values(
-    RecordCase{{{0, 0, 0, 0}}, "ESTJ", kSJ, "Sensing"},
-    RecordCase{{{0, 0, 0, 1}}, "ESTP", kSP, "Sensing"},
-    RecordCase{{{0, 0, 1, 0}}, "ESFJ", kSJ, "Sensing"},
-    RecordCase{{{0, 0, 1, 1}}, "ESFP", kSP, "Sensing"},
-    RecordCase{{{0, 1, 0, 0}}, "ENTJ", kNT, "Intuition"},
-    RecordCase{{{0, 1, 0, 1}}, "ENTP", kNT, "Intuition"},
-    RecordCase{{{0, 1, 1, 0}}, "ENFJ", kNF, "Intuition"},
-    RecordCase{{{0, 1, 1, 1}}, "ENFP", kNF, "Intuition"},
-    RecordCase{{{1, 0, 0, 0}}, "ISTJ", kSJ, "Sensing"},
-    RecordCase{{{1, 0, 0, 1}}, "ISTP", kSP, "Sensing"},
-    RecordCase{{{1, 0, 1, 0}}, "ISFJ", kSJ, "Sensing"},
-    RecordCase{{{1, 0, 1, 1}}, "ISFP", kSP, "Sensing"},
-    RecordCase{{{1, 1, 0, 0}}, "INTJ", kNT, "Intuition"},
-    RecordCase{{{1, 1, 0, 1}}, "INTP", kNT, "Intuition"},
-    RecordCase{{{1, 1, 1, 0}}, "INFJ", kNF, "Intuition"},
-    RecordCase{{{1, 1, 1, 1}}, "INFP", kNF, "Intuition"}));
-
 ReportLines readExpected(const std::string& name)
 {
     std::ifstream file(std::string(EXPECTED_REPORTS_DIR) + "/" + name + ".txt", std::ios::binary);
@@ -84,6 +58,48 @@ ReportLines readExpected(const std::string& name)
         lines.push_back(line);
     return lines;
 }
+
+class ReportForRecord : public ::testing::TestWithParam<RecordCase> {};
+
+// The line after another, or "" when there is none.
+std::string lineAfter(const ReportLines& report, const std::string& line)
+{
+    const auto found = std::find(report.begin(), report.end(), line);
+    return found == report.end() || found + 1 == report.end() ? std::string() : *(found + 1);
+}
+
+TEST_P(ReportForRecord, ShowsItsLettersTemperamentTimeBlockAndHint)
+{
+    const RecordCase& c = GetParam();
+    const ReportLines report = composeReport(c.record);
+    EXPECT_EQ(typeLetters(report), c.letters);
+    EXPECT_TRUE(contains(report, c.temperamentLine));
+    EXPECT_EQ(lineAfter(report, "Temparment and Time"), "ASSETS");
+    EXPECT_EQ(lineAfter(report, "ASSETS"), c.timeAsset);
+    const auto hintHeading = std::find(report.begin(), report.end(), "Z Problem Problem Best Area");
+    ASSERT_NE(hintHeading, report.end());
+    ASSERT_NE(hintHeading + 1, report.end());
+    EXPECT_EQ(*(hintHeading + 1), c.hint);
+}
+
+// All sixteen records: element 1 E/I, 2 S/N, 3 T/F, 4 J/P.
+INSTANTIATE_TEST_SUITE_P(AllRecords, ReportForRecord, ::testing::Values(
+    RecordCase{{{0, 0, 0, 0}}, "ESTJ", kSJ, kTimeSJ, "Sensing"},
+    RecordCase{{{0, 0, 0, 1}}, "ESTP", kSP, kTimeSP, "Sensing"},
+    RecordCase{{{0, 0, 1, 0}}, "ESFJ", kSJ, kTimeSJ, "Sensing"},
+    RecordCase{{{0, 0, 1, 1}}, "ESFP", kSP, kTimeSP, "Sensing"},
+    RecordCase{{{0, 1, 0, 0}}, "ENTJ", kNT, kTimeNT, "Intuition"},
+    RecordCase{{{0, 1, 0, 1}}, "ENTP", kNT, kTimeNT, "Intuition"},
+    RecordCase{{{0, 1, 1, 0}}, "ENFJ", kNF, kTimeNF, "Intuition"},
+    RecordCase{{{0, 1, 1, 1}}, "ENFP", kNF, kTimeNF, "Intuition"},
+    RecordCase{{{1, 0, 0, 0}}, "ISTJ", kSJ, kTimeSJ, "Sensing"},
+    RecordCase{{{1, 0, 0, 1}}, "ISTP", kSP, kTimeSP, "Sensing"},
+    RecordCase{{{1, 0, 1, 0}}, "ISFJ", kSJ, kTimeSJ, "Sensing"},
+    RecordCase{{{1, 0, 1, 1}}, "ISFP", kSP, kTimeSP, "Sensing"},
+    RecordCase{{{1, 1, 0, 0}}, "INTJ", kNT, kTimeNT, "Intuition"},
+    RecordCase{{{1, 1, 0, 1}}, "INTP", kNT, kTimeNT, "Intuition"},
+    RecordCase{{{1, 1, 1, 0}}, "INFJ", kNF, kTimeNF, "Intuition"},
+    RecordCase{{{1, 1, 1, 1}}, "INFP", kNF, kTimeNF, "Intuition"}));
 
 struct ExpectedReport {
     const char* name;
@@ -108,17 +124,17 @@ INSTANTIATE_TEST_SUITE_P(OneRecordPerTemperament, ExpectedReportFile, ::testing:
     ExpectedReport{"ISFP", AInt{{1, 0, 1, 1}}},
     ExpectedReport{"ENTP", AInt{{0, 1, 0, 1}}}));
 
-TEST(Report, SectionsAppendWithoutTouchingEarlierLines)
+TEST(Report, TheFourSectionsAppendAfterWhatTheListAlreadyHolds)
 {
     ReportLines lines{"Memo1"};
-    const AInt record{{1, 1, 0, 1}};
+    const AInt record{{0, 1, 0, 1}};
     Conclusion1(record, lines);
     Conclusion2(record, lines);
     Conclusion3(record, lines);
     Conclusion4(record, lines);
     ReportLines expected{"Memo1"};
-    const ReportLines report = composeReport(record);
-    expected.insert(expected.end(), report.begin(), report.end());
+    const ReportLines golden = readExpected("ENTP");
+    expected.insert(expected.end(), golden.begin(), golden.end());
     EXPECT_EQ(lines, expected);
 }
 

@@ -10,8 +10,8 @@
 namespace velmora::storm {
 
 using test_support::descriptorNumberOf;
-using test_support::expectedMemoLines;
-using test_support::memoLines;
+using test_support::expectedMemoOpening;
+using test_support::memoOpening;
 namespace {
 
 std::string answersText(const AInt& P2)
@@ -64,8 +64,10 @@ void checkReportShown(const TrackedWindow& results, Violations& violations)
         violations.push_back(nameOf(results) + " has no Memo1");
         return;
     }
-    const QStringList shown = memoLines(*results.window);
-    const std::string difference = firstDifference(shown, expectedMemoLines(results.answersAtOpening));
+    // The memo's own line and the four letters of the answers at its opening; the rest of
+    // the report follows from the letters and is the report tests' business.
+    const std::string difference = firstDifference(memoOpening(*results.window),
+                                                   expectedMemoOpening(results.answersAtOpening));
     if (!difference.empty())
         violations.push_back(nameOf(results) + " opened for " + answersText(results.answersAtOpening) +
                              ": its memo's " + difference);

@@ -1,12 +1,12 @@
 // The storm's checks must bite: each fault planted here is one the storm has to report,
 // and a correct run of the same actions must report nothing.
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "core/descriptor_banks.h"
 #include "gui_events.h"
-#include "results_window.h"
+#include "ui/windows/results_window.h"
 #include "storm.h"
 #include "user_actions.h"
-#include "window_openers.h"
+#include "ui/windows/window_openers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,7 +138,7 @@ TEST_F(StormChecksTest, AReportNotOfTheAnswersAtItsOpeningIsReported)
 
 TEST_F(StormChecksTest, AClosedWindowLeftAliveIsReported)
 {
-    auto* results = new ui::TForm7(P2); // not freed on close, unlike every window the program opens
+    auto* results = new ui::ResultsWindow(P2); // not freed on close, unlike every window the program opens
     results->show();
     act(results, [results] { results->close(); });
     EXPECT_TRUE(reported("TForm7 was closed but is still alive"));

@@ -1,9 +1,9 @@
 // Monkey storm: random user actions on every open window of the program, with the
 // answer record, the reports and the windows' lifetimes checked after each action.
-#include "app_setup.h"
+#include "app/app_setup.h"
 #include "gui_events.h"
 #include "qt_messages.h"
-#include "start_window.h"
+#include "ui/windows/start_window.h"
 #include "storm.h"
 #include "storm_options.h"
 #include "window_registry.h"
@@ -20,7 +20,7 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
     velmora::AInt P2{};
     velmora::storm::WindowRegistry registry(P2);
     // Opened as the program opens it: not freed on close, for closing it ends the run.
-    auto* startWindow = new velmora::ui::TForm2(P2);
+    auto* startWindow = new velmora::ui::StartWindow(P2);
     startWindow->show();
     velmora::test_support::settleDeletions();
 

@@ -1,6 +1,6 @@
 #include "window_registry.h"
 
-#include "main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -8,11 +8,18 @@ class QWidget;
 
 namespace velmora::test_support {
 
-// What a results window opened for the record shows: its designer text "Memo1",
-// then the report.
-QStringList expectedMemoLines(const AInt& record);
+// How a results window's memo opens for a record, as the report's design gives it: the
+// memo's own line "Memo1", then the type section: an empty line, the heading, the four
+// letters and an empty line. Written out here, never taken from the program's report.
+QStringList expectedMemoOpening(const AInt& record);
 
 // The lines a results window's memo holds, split exactly at line breaks; empty without a memo.
 QStringList memoLines(const QWidget& resultsWindow);
+
+// The first lines of that memo, as many as expectedMemoOpening gives.
+QStringList memoOpening(const QWidget& resultsWindow);
+
+// A whole report as tests/report/expected/TYPE.txt holds it (ESTJ, ENFJ, ISFP, ENTP).
+QStringList goldenReport(const char* type);
 
 } // namespace velmora::test_support

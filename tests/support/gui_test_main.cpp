@@ -1,5 +1,5 @@
 // The main of every GUI test program: real widgets, and no display needed unless asked for.
-#include "app_setup.h"
+#include "app/app_setup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,36 +1,14 @@
 #include "window_kinds.h"
 
-#include "start_window.h"
-#include "window_openers.h"
-#include "window_support.h"
-
-#include <array>
+#include "ui/windows/start_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
 
 namespace velmora::test_support {
-namespace {
-
-constexpr std::array<WindowKind, 14> kKinds{{
-    {"TForm2", WindowRole::Start, Language::English, 0},
-    {"TForm1", WindowRole::Main, Language::English, 0},
-    {"TForm1Esp", WindowRole::Main, Language::Spanish, 0},
-    {"TForm3", WindowRole::Step, Language::English, 1},
-    {"TForm4", WindowRole::Step, Language::English, 2},
-    {"TForm5", WindowRole::Step, Language::English, 3},
-    {"TForm6", WindowRole::Step, Language::English, 4},
-    {"TForm3esp", WindowRole::Step, Language::Spanish, 1},
-    {"TForm4esp", WindowRole::Step, Language::Spanish, 2},
-    {"TForm5esp", WindowRole::Step, Language::Spanish, 3},
-    {"TForm6esp", WindowRole::Step, Language::Spanish, 4},
-    {"TForm7", WindowRole::Results, Language::English, 0},
-    {"TForm9", WindowRole::Trait, Language::English, 0},
-    {"TForm9Esp", WindowRole::Trait, Language::Spanish, 0},
-}};
-
-} // namespace
 
 const WindowKind* windowKindOf(const QString& objectName)
 {
-    for (const WindowKind& kind : kKinds) {
+    for (const WindowKind& kind : everyWindowKind()) {
         if (objectName == QLatin1String(kind.className))
             return &kind;
     }
@@ -40,7 +18,7 @@ const WindowKind* windowKindOf(const QString& objectName)
 std::vector<WindowKind> windowKindsIn(WindowRole role)
 {
     std::vector<WindowKind> kinds;
-    for (const WindowKind& kind : kKinds) {
+    for (const WindowKind& kind : everyWindowKind()) {
         if (kind.role == role)
             kinds.push_back(kind);
     }
@@ -51,7 +29,7 @@ QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
 {
     switch (kind.role) {
     case WindowRole::Start:
-        return ui::openWindow<ui::TForm2>(P2);
+        return ui::openWindow<ui::StartWindow>(P2);
     case WindowRole::Main:
         return ui::openMainWindow(kind.language, P2);
     case WindowRole::Step:

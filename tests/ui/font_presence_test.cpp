@@ -1,4 +1,4 @@
-#include "font_presence.h"
+#include "ui/desktop/font_presence.h"
 
 #include <gtest/gtest.h>
 

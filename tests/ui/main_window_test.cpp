@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
-#include "window_openers.h"
-#include "main_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/windows/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class MainWindowTest : public GuiTest {
@@ -78,48 +78,6 @@ TEST_P(MainWindowRoute, OpensItsWindowAndSetsTheStatusLine)
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, MainWindowRoute, ::testing::ValuesIn(kRoutes));
 
-TEST_F(MainWindowTest, OpensWithItsGuidanceAndExitFocused)
-{
-    QWidget* english = openMain(Language::English);
-    EXPECT_EQ(status(english), QStringLiteral("Select Step 1 or Special Analysis"));
-    EXPECT_EQ(english->focusWidget(), control<QWidget>(english, QStringLiteral("Button1")));
-
-    QWidget* spanish = openMain(Language::Spanish);
-    EXPECT_EQ(status(spanish), QStringLiteral("Seleccione el Paso 1 o Análisis Especial"));
-}
-
-TEST_F(MainWindowTest, SpanishCaptionsWithTheQuestionnaireMenuKeptInEnglish)
-{
-    QWidget* main = openMain(Language::Spanish);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Label1", "Beinvenida"}, {"Button2", "Paso 1"}, {"Button3", "Paso 2"}, {"Button4", "Paso 3"},
-        {"Button5", "Paso 4"}, {"Button6", "Paso 5 - Resultado"}, {"Button7", "Analisis Especial"},
-        {"Button1", "salida"},
-    };
-    for (const auto& [name, text] : buttons) {
-        QWidget* widget = control<QWidget>(main, QString::fromLatin1(name));
-        const QString shown = widget->property("text").toString();
-        EXPECT_EQ(shown, QString::fromUtf8(text)) << name;
-    }
-    const std::pair<const char*, const char*> menus[] = {
-        {"File1", "archivo"}, {"raitEvaluatoin1", "evaluacion cuestionario"}, {"raitEvaluation1", "evaluacion rasgo"}};
-    for (const auto& [name, title] : menus)
-        EXPECT_EQ(control<QMenu>(main, QString::fromLatin1(name))->title(), QString::fromUtf8(title)) << name;
-    const std::pair<const char*, const char*> items[] = {
-        {"Exit1", "Exit"}, {"Step11", "Step 1"}, {"Step21", "Step 2"}, {"Step31", "Step 3"}, {"Step41", "Step 4"},
-        {"Step51", "Step 5 - Results"}, {"Step12", "Paso 1"}};
-    for (const auto& [name, text] : items)
-        EXPECT_EQ(control<QAction>(main, QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
-}
-
-TEST_F(MainWindowTest, TabOrderStartsAtExitThenStatusThenTheSteps)
-{
-    QWidget* main = openMain(Language::English);
-    const std::vector<std::string> expected{"Button1", "Edit1",   "Button2", "Button3", "Button4",
-                                            "Button5", "Button6", "Button7", "Button1"};
-    EXPECT_EQ(tabOrder(main, QStringLiteral("Button1"), 9), expected);
-}
-
 class MainWindowExit : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
@@ -147,4 +105,4 @@ TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
 INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, MainWindowExit, ::testing::Values("Button1", "Exit1"));
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

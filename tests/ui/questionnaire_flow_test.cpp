@@ -2,11 +2,11 @@
 #include "core/descriptor_banks.h"
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "start_window.h"
-#include "window_support.h"
+#include "ui/windows/start_window.h"
+#include "ui/desktop/window_support.h"
 
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 struct StepAnswer {
@@ -89,7 +89,7 @@ class QuestionnaireRunTest : public QuestionnaireFlowTest, public ::testing::Wit
 TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 {
     const QuestionnaireRun& run = GetParam();
-    click(openWindow<TForm2>(P2), QString::fromLatin1(run.startButton));
+    click(openWindow<StartWindow>(P2), QString::fromLatin1(run.startButton));
     QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
     ASSERT_NE(main, nullptr);
 
@@ -99,14 +99,14 @@ TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(memoLines(*results), expectedMemoLines(implied));
+    EXPECT_EQ(memoOpening(*results), expectedMemoOpening(implied));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesIn(kRuns));
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
-    QWidget* start = openWindow<TForm2>(P2);
+    QWidget* start = openWindow<StartWindow>(P2);
     click(start, QStringLiteral("Button2"));
     click(start, QStringLiteral("Button1"));
     QWidget* spanish = onlyWindow(QStringLiteral("TForm1Esp"));
@@ -120,8 +120,8 @@ TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
     click(step2, QStringLiteral("Button1"));
 
     QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
-    EXPECT_EQ(memoLines(*results), expectedMemoLines(AInt{{1, 1, 0, 0}}));
+    EXPECT_EQ(memoOpening(*results), expectedMemoOpening(AInt{{1, 1, 0, 0}}));
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

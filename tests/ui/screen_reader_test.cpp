@@ -3,7 +3,7 @@
 #include "expected_screen_reader_texts.h"
 #include "gui_test_support.h"
 #include "window_kinds.h"
-#include "window_openers.h"
+#include "ui/windows/window_openers.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 using test_support::WindowKind;
@@ -228,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, SingleLineField, ::testing::ValuesIn(eve
                          });
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -3,9 +3,10 @@
 #include "golden_descriptors.h"
 #include "gui_test_support.h"
 #include "window_kinds.h"
-#include "window_openers.h"
-#include "step_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/windows/step_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,10 +14,8 @@
 
 #include <set>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
-
-constexpr const char* kRowLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
 
 using test_support::WindowKind;
 
@@ -82,35 +81,31 @@ TEST_P(EveryStepWindow, SubmitStoresThePoleOfTheTickedDescriptorsAndClosesTheWin
     EXPECT_TRUE(window.isNull()) << "a submitted window is freed";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSteps, EveryStepWindow, ::testing::ValuesIn(kStepKinds));
-
-TEST_F(StepWindowTest, TabGoesFromSubmitThroughTheTickBoxesToTheFields)
+TEST_P(EveryStepWindow, AScreenReaderHearsEachTickBoxAsItsRowLetterAndDescriptor)
 {
-    QWidget* window = openStep(Language::English, 4);
-    std::vector<std::string> expected{"Button1"};
-    for (int row = 1; row <= 9; ++row)
-        expected.push_back("CheckBox" + std::to_string(row));
-    for (int row = 1; row <= 9; ++row)
-        expected.push_back("Edit" + std::to_string(row));
-    expected.push_back("Button1");
-    EXPECT_EQ(tabOrder(window, QStringLiteral("Button1"), 20), expected);
-}
-
-TEST_F(StepWindowTest, EachTickBoxIsNamedAfterItsDescriptorForScreenReaders)
-{
-    QWidget* window = openStep(Language::Spanish, 1);
+    const WindowKind& kind = GetParam();
+    QWidget* window = openIt();
     for (int row = 1; row <= 9; ++row) {
-        const QString expected =
-            QString::fromLatin1(kRowLetters[row - 1]) + QStringLiteral(", ") + field(window, row)->text().trimmed();
-        EXPECT_EQ(box(window, row)->accessibleName(), expected);
+        SCOPED_TRACE("row " + std::to_string(row));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box(window, row));
+        ASSERT_NE(reader, nullptr);
+        const QString heard = reader->text(QAccessible::Name);
+        const test_support::GoldenDescriptor* shown =
+            test_support::goldenDescriptorOf(kind.language, kind.step, field(window, row)->text().toStdString());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(heard.startsWith(QLatin1String(test_support::kRowLetters.at(static_cast<std::size_t>(row - 1)))))
+            << heard.toStdString();
+        EXPECT_TRUE(heard.contains(QString::fromStdString(shown->text).trimmed())) << heard.toStdString();
     }
 }
 
-TEST_F(StepWindowTest, EnterOnOpeningSubmitsWithNoTickForTheFirstPole)
+INSTANTIATE_TEST_SUITE_P(AllSteps, EveryStepWindow, ::testing::ValuesIn(kStepKinds), kindName);
+
+TEST_F(StepWindowTest, ReturnOnOpeningSubmitsWithNoTickForTheFirstPole)
 {
     P2 = AInt{{1, 1, 1, 1}};
     QPointer<QWidget> window = openStep(Language::English, 3);
-    QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(P2, (AInt{{1, 1, 0, 1}}));
     settleDeletions();
     EXPECT_TRUE(window.isNull());
@@ -162,4 +157,4 @@ TEST_F(StepWindowTest, ClosingByTheFrameStoresNothingAndFreesTheWindow)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -1,4 +1,4 @@
-#include "window_support.h"
+#include "ui/desktop/window_support.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // The room the style leaves a caption inside its control.
@@ -58,7 +58,7 @@ class CaptionFitTest : public GuiTest, public ::testing::WithParamInterface<Wind
 
 TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInTheFontItGets)
 {
-    QWidget* window = GetParam().open(P2);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
     int measured = 0;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         expectFits(button->text(), button->font(), roomForCaption(*button), button->objectName());
@@ -79,7 +79,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlInTheFontItGets)
 
 TEST_P(CaptionFitTest, TheBaseFontIsTahomaOrTheCondensedFaceTheProgramCarries)
 {
-    QWidget* window = GetParam().open(P2);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
     const QFontInfo resolved(window->font());
     const QString family = resolved.family();
     // Font databases built on FreeType name the carried face by its family and style.
@@ -88,7 +88,7 @@ TEST_P(CaptionFitTest, TheBaseFontIsTahomaOrTheCondensedFaceTheProgramCarries)
                                  && resolved.styleName().contains(QLatin1String("Condensed")));
     EXPECT_TRUE(family == QLatin1String("Tahoma") || carriedFace)
         << family.toStdString() << " " << resolved.styleName().toStdString();
-    EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(window->font()).pixelSize(), test_support::kBaseFontPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, CaptionFitTest, ::testing::ValuesIn(everyWindowKind()), kindName);
@@ -104,4 +104,4 @@ TEST(EmbeddedFont, TheProgramCarriesDejaVuSansCondensed)
 }
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // A dark desktop: light text on dark window, button and field backgrounds.
@@ -62,13 +62,13 @@ private:
 TEST_P(DarkPaletteTest, TextOverThePictureStaysDarkAndButtonsFollowTheDesktop)
 {
     const WindowKind& kind = GetParam();
-    QWidget* window = kind.open(P2);
+    QWidget* window = test_support::openWindowOf(kind, P2);
     for (const QString& name : textOverPicture(QString::fromLatin1(kind.className))) {
         SCOPED_TRACE(name.toStdString());
         const QColor text = control<QWidget>(window, name)->palette().color(QPalette::Active, QPalette::WindowText);
         EXPECT_LT(text.lightness(), 64) << text.name().toStdString();
     }
-    auto* button = control<QWidget>(window, QString::fromLatin1(kind.button));
+    auto* button = control<QWidget>(window, QString::fromLatin1(firstButtonOf(kind).button));
     EXPECT_EQ(button->palette().color(QPalette::ButtonText), darkPalette().color(QPalette::ButtonText));
     EXPECT_EQ(button->palette().color(QPalette::Button), darkPalette().color(QPalette::Button));
 }
@@ -76,4 +76,4 @@ TEST_P(DarkPaletteTest, TextOverThePictureStaysDarkAndButtonsFollowTheDesktop)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, DarkPaletteTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

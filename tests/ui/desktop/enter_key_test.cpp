@@ -1,5 +1,5 @@
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/windows/main_window.h"
 #include "window_kind_table.h"
 
 #include <QPushButton>
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 struct EnterKey {
@@ -32,9 +32,9 @@ protected:
     // The window's first push button, given the focus as a keyboard user would.
     static QPushButton* focusedButton(QWidget* window, const WindowKind& kind)
     {
-        for (int tab = 0; tab < kind.tabsToButton; ++tab)
+        for (int tab = 0; tab < firstButtonOf(kind).tabsToButton; ++tab)
             QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        auto* button = control<QPushButton>(window, QString::fromLatin1(kind.button));
+        auto* button = control<QPushButton>(window, QString::fromLatin1(firstButtonOf(kind).button));
         EXPECT_EQ(window->focusWidget(), button);
         return button;
     }
@@ -44,26 +44,26 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
 {
     const auto& [kind, enter] = GetParam();
     P2 = AInt{{1, 1, 1, 1}};
-    QPointer<QWidget> window = kind.open(P2);
+    QPointer<QWidget> window = test_support::openWindowOf(kind, P2);
     QPushButton* button = focusedButton(window, kind);
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QPushButton::clicked);
     std::unique_ptr<QSignalSpy> exits;
     if (auto* main = qobject_cast<MainWindow*>(window.data()))
         exits = std::make_unique<QSignalSpy>(main, &MainWindow::exitRequested);
-    const std::vector<QWidget*> before = openWindows(QString::fromLatin1(kind.opens ? kind.opens : ""));
+    const std::vector<QWidget*> before = openWindows(QString::fromLatin1(firstButtonOf(kind).opens ? firstButtonOf(kind).opens : ""));
 
     QTest::keyClick(button, enter.key, enter.modifiers);
     settleDeletions();
 
     EXPECT_EQ(clicks.count(), 1) << "one press, one click";
-    switch (kind.effect) {
+    switch (firstButtonOf(kind).effect) {
     case EnterEffect::OpensWindow:
-        EXPECT_EQ(openWindows(QString::fromLatin1(kind.opens)).size(), before.size() + 1);
+        EXPECT_EQ(openWindows(QString::fromLatin1(firstButtonOf(kind).opens)).size(), before.size() + 1);
         break;
     case EnterEffect::StoresFirstPoleAndCloses: {
         AInt expected{{1, 1, 1, 1}};
-        expected[kind.programKind().step] = 0;
+        expected[kind.step] = 0;
         EXPECT_EQ(P2, expected) << "no tick stores the first pole";
         EXPECT_TRUE(window.isNull()) << "the step window closes";
         break;
@@ -81,7 +81,7 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
 TEST_P(EnterKeyTest, EnterElsewhereThanOnAButtonPressesNothing)
 {
     const auto& [kind, enter] = GetParam();
-    QPointer<QWidget> window = kind.open(P2);
+    QPointer<QWidget> window = test_support::openWindowOf(kind, P2);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QPushButton* button : window->findChildren<QPushButton*>())
         spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, EnterKeyTest,
                          caseName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 // Where a window belongs: the screen under its designed position,
@@ -76,14 +76,14 @@ protected:
 TEST_P(ScreenFitTest, TheFirstWindowOfARunLiesOnTheScreenBeforeAnyFrameIsKnown)
 {
     const WindowKind& kind = GetParam();
-    expectInside(kind.open(P2)->frameGeometry(), availableAreaFor(kind.designedPosition));
+    expectInside(test_support::openWindowOf(kind, P2)->frameGeometry(), availableAreaFor(kind.designedPosition));
 }
 
 TEST_P(ScreenFitTest, TheWholeFrameLiesOnTheScreenItOpensOnMovedNoFurtherThanNeeded)
 {
     const WindowKind& kind = GetParam();
     showAnotherWindow();
-    QWidget* window = kind.open(P2);
+    QWidget* window = test_support::openWindowOf(kind, P2);
     const QRect frame = window->frameGeometry();
     const QRect area = availableAreaFor(kind.designedPosition);
     SCOPED_TRACE("frame " + describe(frame) + " on " + describe(area));
@@ -95,19 +95,19 @@ TEST_P(ScreenFitTest, WhereItFitsItOpensAtItsDesignedPositionAndASecondOneOnTop)
 {
     const WindowKind& kind = GetParam();
     showAnotherWindow();
-    QWidget* first = kind.open(P2);
+    QWidget* first = test_support::openWindowOf(kind, P2);
     const QRect designedFrame(kind.designedPosition, first->frameGeometry().size());
     if (!availableAreaFor(kind.designedPosition).contains(designedFrame))
         GTEST_SKIP() << "does not fit this screen where designed";
     EXPECT_EQ(first->frameGeometry().topLeft(), kind.designedPosition);
-    QWidget* second = kind.open(P2);
+    QWidget* second = test_support::openWindowOf(kind, P2);
     EXPECT_EQ(second->frameGeometry(), first->frameGeometry());
 }
 
 TEST_P(ScreenFitTest, ItsClientSizeIsTheDesignedOneAndFixed)
 {
     const WindowKind& kind = GetParam();
-    QWidget* window = kind.open(P2);
+    QWidget* window = test_support::openWindowOf(kind, P2);
     EXPECT_EQ(window->size(), kind.clientSize);
     EXPECT_EQ(window->minimumSize(), kind.clientSize);
     EXPECT_EQ(window->maximumSize(), kind.clientSize);
@@ -124,4 +124,4 @@ TEST_P(ScreenFitTest, ItsClientSizeIsTheDesignedOneAndFixed)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreenFitTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

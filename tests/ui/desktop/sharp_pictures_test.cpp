@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-namespace velmora::ui::testing {
+namespace velmora::ui::gui_test {
 namespace {
 
 class SharpPicturesTest : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
@@ -12,7 +12,7 @@ class SharpPicturesTest : public GuiTest, public ::testing::WithParamInterface<W
 // On a high-density screen the picture comes at twice the detail, drawn at the same size.
 TEST_P(SharpPicturesTest, ThePictureMatchesTheScreenDensity)
 {
-    QWidget* window = GetParam().open(P2);
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
     auto* picture = control<QLabel>(window, QStringLiteral("Image1"));
     ASSERT_NE(picture, nullptr);
     const QPixmap pixmap = picture->pixmap();
@@ -26,4 +26,4 @@ TEST_P(SharpPicturesTest, ThePictureMatchesTheScreenDensity)
 INSTANTIATE_TEST_SUITE_P(EveryWindow, SharpPicturesTest, ::testing::ValuesIn(everyWindowKind()), kindName);
 
 } // namespace
-} // namespace velmora::ui::testing
+} // namespace velmora::ui::gui_test

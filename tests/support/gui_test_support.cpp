@@ -1,0 +1,90 @@
+#include "gui_test_support.h"
+
+#include "app/app_setup.h"
+
+
+#include <algorithm>
+
+namespace velmora::ui::gui_test {
+
+std::vector<QWidget*> openWindows(const QString& name)
+{
+    std::vector<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            windows.push_back(widget);
+    }
+    return windows;
+}
+
+QWidget* windowOpenedBy(const QString& name, const std::function<void()>& action)
+{
+    const std::vector<QWidget*> before = openWindows(name);
+    action();
+    std::vector<QWidget*> opened;
+    for (QWidget* window : openWindows(name)) {
+        if (std::find(before.begin(), before.end(), window) == before.end())
+            opened.push_back(window);
+    }
+    EXPECT_EQ(opened.size(), 1u) << "windows named " << name.toStdString() << " opened";
+    return opened.size() == 1 ? opened.front() : nullptr;
+}
+
+QWidget* onlyWindow(const QString& name)
+{
+    const std::vector<QWidget*> windows = openWindows(name);
+    EXPECT_EQ(windows.size(), 1u) << "open windows named " << name.toStdString();
+    return windows.empty() ? nullptr : windows.back();
+}
+
+void click(QWidget* window, const QString& buttonName)
+{
+    auto* button = control<QAbstractButton>(window, buttonName);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << buttonName.toStdString();
+    test_support::clickWithMouse(*button);
+}
+
+void chooseMenuItem(QWidget* window, const QString& actionName)
+{
+    auto* action = control<QAction>(window, actionName);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+}
+
+std::vector<std::string> tabOrder(QWidget* window, const QString& first, int count)
+{
+    std::vector<std::string> names;
+    QWidget* current = control<QWidget>(window, first);
+    while (current != nullptr && static_cast<int>(names.size()) < count) {
+        names.push_back(current->objectName().toStdString());
+        do {
+            current = current->nextInFocusChain();
+        } while (current != nullptr && (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisibleTo(window)));
+    }
+    return names;
+}
+
+void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName)
+{
+    QPointer<QWidget> older = open();
+    QPointer<QWidget> newer = open();
+    click(older, buttonName);
+    settleDeletions();
+    EXPECT_TRUE(older.isNull()) << "the window whose button was pressed is freed";
+    ASSERT_FALSE(newer.isNull());
+    EXPECT_TRUE(newer->isVisible());
+}
+
+std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info)
+{
+    return info.param.className;
+}
+
+void GuiTest::TearDown()
+{
+    deleteRemainingWindows();
+    settleDeletions();
+}
+
+} // namespace velmora::ui::gui_test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/answer_record.h"
+#include "expected_report.h"
+#include "gui_events.h"
+#include "window_kinds.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::ui::gui_test {
+
+// The open windows whose object name (the window class) is `name`, in no particular order.
+std::vector<QWidget*> openWindows(const QString& name);
+
+// Runs the action and returns the one window of that class it opened.
+QWidget* windowOpenedBy(const QString& name, const std::function<void()>& action);
+
+// The one open window of that class; fails the test when there is not exactly one.
+QWidget* onlyWindow(const QString& name);
+
+// A control of a window, found by object name; fails the test when it is missing.
+template <typename Control = QWidget>
+Control* control(QWidget* window, const QString& name)
+{
+    auto* found = window ? window->findChild<Control*>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// Clicks a button with the mouse, as a user would.
+void click(QWidget* window, const QString& buttonName);
+
+// Chooses a menu item of a main window.
+void chooseMenuItem(QWidget* window, const QString& actionName);
+
+// Object names of the controls that Tab visits, from the given control on.
+std::vector<std::string> tabOrder(QWidget* window, const QString& first, int count);
+
+// Opens two windows of a class and presses the button in the older one: that one
+// closes and is freed, the newer one stays open.
+void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString& buttonName);
+
+using test_support::expectedMemoOpening;
+using test_support::memoLines;
+using test_support::memoOpening;
+using test_support::settleDeletions;
+
+// Test names: the window class.
+std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info);
+
+// Every test starts with no window open and closes what it opened.
+class GuiTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    AInt P2{};
+};
+
+} // namespace velmora::ui::gui_test

@@ -1,0 +1,250 @@
+#include "window_oracle.h"
+
+namespace velmora::test_support {
+namespace {
+
+constexpr const char* kMakersNotice = " \u2014 made by the Velmora team";
+constexpr const char* kVersion = " v" VELMORA_VERSION;
+
+constexpr Language kEn = Language::English;
+constexpr Language kEs = Language::Spanish;
+
+// Step windows, steps 1 to 4: Submit's place and the picture's.
+struct StepDesign {
+    QPoint submit;
+    QRect picture;
+};
+const std::array<StepDesign, 4> kStepDesigns{{
+    {{208, 304}, {-8, 0, 624, 380}},
+    {{152, 288}, {0, 0, 571, 374}},
+    {{152, 296}, {0, 0, 609, 389}},
+    {{152, 296}, {0, 0, 590, 389}},
+}};
+
+const StepDesign& stepDesign(int step)
+{
+    return kStepDesigns.at(static_cast<std::size_t>(step - 1));
+}
+
+// English and Spanish text of one control.
+struct TwoLanguages {
+    const char* control;
+    const char* english;
+    const char* spanish;
+};
+
+const TwoLanguages kStartTexts[] = {
+    {"Button1", "Start In English", "Start In English"},
+    {"Button2", "comenzara en Espanol", "comenzara en Espanol"},
+};
+
+const TwoLanguages kMainTexts[] = {
+    {"Label1", "Welcome", "Beinvenida"},
+    {"Edit1", "Select Step 1 or Special Analysis", "Seleccione el Paso 1 o An\u00e1lisis Especial"},
+    {"Button2", "Step 1", "Paso 1"},
+    {"Button3", "Step 2", "Paso 2"},
+    {"Button4", "Step 3", "Paso 3"},
+    {"Button5", "Step 4", "Paso 4"},
+    {"Button6", "Step 5 - Results", "Paso 5 - Resultado"},
+    {"Button7", "Special Analysis", "Analisis Especial"},
+    {"Button1", "Exit", "salida"},
+    {"File1", "File", "archivo"},
+    {"Exit1", "Exit", "Exit"},
+    {"raitEvaluatoin1", "Questionaire Evaluation", "evaluacion cuestionario"},
+    {"Step11", "Step 1", "Step 1"},
+    {"Step21", "Step 2", "Step 2"},
+    {"Step31", "Step 3", "Step 3"},
+    {"Step41", "Step 4", "Step 4"},
+    {"Step51", "Step 5 - Results", "Step 5 - Results"},
+    {"raitEvaluation1", "Trait Evaluation", "evaluacion rasgo"},
+    {"Step12", "Step 1", "Paso 1"},
+};
+
+const TwoLanguages kResultsTexts[] = {
+    {"Button1", "Submit", "Submit"},
+};
+
+const TwoLanguages kTraitTexts[] = {
+    {"RadioGroup1", "E/I", "E/I"},
+    {"RadioGroup1Item0", "Extrovert", "Extrovertido"},
+    {"RadioGroup1Item1", "Introvert", "Introvertido"},
+    {"RadioGroup2", "S/N", "S/N"},
+    {"RadioGroup2Item0", "Sensing", "Sensing"},
+    {"RadioGroup2Item1", "Intuition", "Intuicion"},
+    {"RadioGroup3", "T/F", "T/F"},
+    {"RadioGroup3Item0", "Thinking", "Pensando"},
+    {"RadioGroup3Item1", "Feeling", "Sentimiento"},
+    {"RadioGroup4", "J/P", "J/P"},
+    {"RadioGroup4Item0", "Judging", "A juzgar"},
+    {"RadioGroup4Item1", "Perceiving", "Parcibiendo"},
+    {"Button1", "Process", "Proceso"},
+    {"Button2", "Close", "Cerrar"},
+};
+
+template <typename Table>
+std::vector<ExpectedText> inLanguage(const Table& table, Language language)
+{
+    std::vector<ExpectedText> texts;
+    for (const TwoLanguages& entry : table)
+        texts.push_back({entry.control, language == kEs ? entry.spanish : entry.english});
+    return texts;
+}
+
+std::vector<ExpectedText> stepTexts()
+{
+    std::vector<ExpectedText> texts{{"Label1", "Select the best Five Characteristics that Describe You Best"},
+                                    {"Button1", "Submit"}};
+    for (int row = 1; row <= 9; ++row)
+        texts.push_back({"CheckBox" + std::to_string(row), kRowLetters.at(static_cast<std::size_t>(row - 1))});
+    return texts;
+}
+
+std::vector<ExpectedBox> stepBoxes(const WindowKind& kind)
+{
+    const StepDesign& design = stepDesign(kind.step);
+    std::vector<ExpectedBox> boxes{
+        {"Image1", design.picture},
+        {"Label1", {40, 8, 0, 0}},
+        {"Button1", {design.submit, QSize(75, 25)}},
+    };
+    for (int row = 1; row <= 9; ++row) {
+        const std::string number = std::to_string(row);
+        boxes.push_back({"CheckBox" + number, {152, expectedRowTop(row), 0, expectedCheckBoxHeight(kind.language)}});
+        boxes.push_back({"Edit" + number, {264, expectedRowTop(row), 193, expectedTextFieldHeight(kind.language)}});
+    }
+    return boxes;
+}
+
+std::vector<std::string> stepTabOrder()
+{
+    std::vector<std::string> order{"Button1"};
+    for (int row = 1; row <= 9; ++row)
+        order.push_back("CheckBox" + std::to_string(row));
+    for (int row = 1; row <= 9; ++row)
+        order.push_back("Edit" + std::to_string(row));
+    return order;
+}
+
+} // namespace
+
+const std::vector<WindowKind>& everyWindowKind()
+{
+    // One class a line: tools/windows-screenshots.sh reads the positions and sizes from here.
+    static const std::vector<WindowKind> kinds{
+        {"TForm2", WindowRole::Start, kEn, 0, {496, 190}, {707, 299}},
+        {"TForm1", WindowRole::Main, kEn, 0, {548, 139}, {620, 294}},
+        {"TForm1Esp", WindowRole::Main, kEs, 0, {548, 139}, {620, 294}},
+        {"TForm3", WindowRole::Step, kEn, 1, {419, 170}, {614, 380}},
+        {"TForm4", WindowRole::Step, kEn, 2, {483, 161}, {571, 374}},
+        {"TForm5", WindowRole::Step, kEn, 3, {542, 197}, {609, 389}},
+        {"TForm6", WindowRole::Step, kEn, 4, {459, 105}, {590, 389}},
+        {"TForm3esp", WindowRole::Step, kEs, 1, {419, 170}, {614, 380}},
+        {"TForm4esp", WindowRole::Step, kEs, 2, {483, 161}, {571, 374}},
+        {"TForm5esp", WindowRole::Step, kEs, 3, {542, 197}, {609, 389}},
+        {"TForm6esp", WindowRole::Step, kEs, 4, {459, 105}, {590, 389}},
+        {"TForm7", WindowRole::Results, kEn, 0, {541, 77}, {603, 468}},
+        {"TForm9", WindowRole::Trait, kEn, 0, {545, 141}, {662, 248}},
+        {"TForm9Esp", WindowRole::Trait, kEs, 0, {545, 141}, {662, 248}},
+    };
+    return kinds;
+}
+
+std::string expectedCaption(const WindowKind& kind)
+{
+    const std::string step = std::to_string(kind.step);
+    switch (kind.role) {
+    case WindowRole::Start:
+        return std::string("Velmora Personality Analyzer") + kVersion + kMakersNotice;
+    case WindowRole::Main:
+        return std::string("Velmora Personality Analysis") + kMakersNotice;
+    case WindowRole::Step:
+        return (kind.language == kEs ? "Velmora Personality Analysis (Esp) - Paso " + step
+                                     : "Velmora Personality Analysis - Step " + step)
+               + kMakersNotice;
+    case WindowRole::Results:
+        return std::string("Velmora Personality Analysis 1 - Results") + kMakersNotice;
+    case WindowRole::Trait:
+        return std::string("Velmora Personality Analysis") + kVersion + " Special Options" + kMakersNotice;
+    }
+    return {};
+}
+
+std::vector<ExpectedText> expectedTexts(const WindowKind& kind)
+{
+    switch (kind.role) {
+    case WindowRole::Start:
+        return inLanguage(kStartTexts, kind.language);
+    case WindowRole::Main:
+        return inLanguage(kMainTexts, kind.language);
+    case WindowRole::Step:
+        return stepTexts(); // the Spanish steps keep the English label and button texts
+    case WindowRole::Results:
+        return inLanguage(kResultsTexts, kind.language);
+    case WindowRole::Trait:
+        return inLanguage(kTraitTexts, kind.language);
+    }
+    return {};
+}
+
+std::vector<ExpectedBox> expectedBoxes(const WindowKind& kind)
+{
+    switch (kind.role) {
+    case WindowRole::Start:
+        return {{"Image1", {16, 16, 672, 236}}, {"Button1", {208, 264, 107, 25}}, {"Button2", {376, 264, 128, 25}}};
+    case WindowRole::Main:
+        return {{"Image1", {0, 0, 632, 296}},    {"Label1", {272, 16, 0, 0}},      {"Edit1", {80, 112, 441, 0}},
+                {"Button2", {80, 152, 75, 25}},  {"Button3", {160, 48, 75, 25}},  {"Button4", {256, 48, 75, 25}},
+                {"Button5", {360, 48, 75, 25}},  {"Button6", {448, 48, 105, 25}}, {"Button7", {408, 152, 113, 25}},
+                {"Button1", {496, 240, 75, 25}}};
+    case WindowRole::Step:
+        return stepBoxes(kind);
+    case WindowRole::Results:
+        return {{"Image1", {0, 0, 609, 473}}, {"Memo1", {40, 40, 441, 281}}, {"Button1", {232, 384, 75, 25}}};
+    case WindowRole::Trait:
+        return {{"Image1", {0, 0, 664, 248}},     {"RadioGroup1", {56, 64, 97, 57}},  {"RadioGroup2", {168, 64, 97, 57}},
+                {"RadioGroup3", {272, 64, 97, 57}}, {"RadioGroup4", {376, 64, 97, 57}}, {"Button1", {144, 152, 75, 25}},
+                {"Button2", {264, 152, 75, 25}}};
+    }
+    return {};
+}
+
+std::vector<std::string> expectedTabOrder(const WindowKind& kind)
+{
+    switch (kind.role) {
+    case WindowRole::Start:
+        return {"Button1", "Button2"};
+    case WindowRole::Main:
+        return {"Button1", "Edit1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7"};
+    case WindowRole::Step:
+        return stepTabOrder();
+    case WindowRole::Results:
+        return {"Memo1", "Button1"};
+    case WindowRole::Trait:
+        return {"RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup2Item0", "RadioGroup2Item1", "RadioGroup3Item0",
+                "RadioGroup3Item1", "RadioGroup4Item0", "RadioGroup4Item1", "Button1",          "Button2"};
+    }
+    return {};
+}
+
+std::string expectedOpeningFocus(const WindowKind& kind)
+{
+    // The first control in tab order, but a group with no option selected is no tab stop.
+    return kind.role == WindowRole::Results ? "Memo1" : "Button1";
+}
+
+int expectedRowTop(int row)
+{
+    return 40 + 24 * (row - 1);
+}
+
+int expectedCheckBoxHeight(Language language)
+{
+    return language == kEs ? 19 : 24;
+}
+
+int expectedTextFieldHeight(Language language)
+{
+    return language == kEs ? 21 : 24;
+}
+
+} // namespace velmora::test_support

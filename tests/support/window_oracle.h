@@ -1,0 +1,88 @@
+#pragma once
+
+// What every window of the program is designed to show: captions, control texts,
+// positions, sizes, tab order and opening focus, for both languages.
+//
+// This is the one deliberate second copy of those facts. The program keeps them in its
+// forms (ui/windows/*.ui) and translations; this file restates them from the
+// questionnaire's design tables, by hand and never from the program's own files, so
+// that a caption, a position or a Spanish text changed in the program makes a test
+// fail. Every test, the storm, the benchmarks and tools/windows-screenshots.sh read
+// them from here; nothing else under tests/ or bench/ may spell them again.
+
+#include "core/descriptor_banks.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora::test_support {
+
+enum class WindowRole { Start, Main, Step, Results, Trait };
+
+// One window class of the program, as designed.
+struct WindowKind {
+    const char* className; // the window's objectName
+    WindowRole role;
+    Language language;
+    int step;               // 1..4 for step windows, 0 for the others
+    QPoint designedPosition; // top-left corner of the frame on the screen
+    QSize clientSize;
+};
+
+// Test output and test names: the window class.
+inline void PrintTo(const WindowKind& kind, std::ostream* out)
+{
+    *out << kind.className;
+}
+
+// All fourteen classes: start, main, eight steps, results, two trait selections.
+const std::vector<WindowKind>& everyWindowKind();
+
+// The whole window title: caption, version where the design gives one, maker's notice.
+std::string expectedCaption(const WindowKind& kind);
+
+// A control's text: a button's, label's, field's or action's text, a group's or menu's title.
+struct ExpectedText {
+    std::string control;
+    std::string text;
+};
+std::vector<ExpectedText> expectedTexts(const WindowKind& kind);
+
+// A control's place in its parent. A width or height of 0: the design leaves it open.
+struct ExpectedBox {
+    std::string control;
+    QRect box;
+};
+std::vector<ExpectedBox> expectedBoxes(const WindowKind& kind);
+
+// The window's tab order, from its first control; Tab wraps from the last to the first.
+std::vector<std::string> expectedTabOrder(const WindowKind& kind);
+
+// The control that has the keyboard focus when the window opens.
+std::string expectedOpeningFocus(const WindowKind& kind);
+
+// Every window's base font, and the larger one of the heading label (Label1) of the
+// main and step windows.
+inline constexpr const char* kBaseFontFamily = "Tahoma";
+inline constexpr int kBaseFontPixels = 11;
+inline constexpr const char* kHeading = "Label1";
+inline constexpr int kHeadingFontPixels = 16;
+
+// The results window's memo: its design-time line, which the report follows.
+inline constexpr const char* kMemoFirstLine = "Memo1";
+
+// The row letters of a step window's tick boxes, rows 1 to 9.
+inline constexpr std::array<const char*, 9> kRowLetters{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+
+// The top of a step window's row 1..9, and the heights of its boxes and fields.
+int expectedRowTop(int row);
+int expectedCheckBoxHeight(Language language);
+int expectedTextFieldHeight(Language language);
+
+} // namespace velmora::test_support

@@ -1,0 +1,116 @@
+// Every window class, in both languages, against the design as tests/support/window_oracle.h
+// restates it: caption, control texts, places and sizes, fonts, tab order and opening focus.
+#include "gui_test_support.h"
+#include "window_oracle.h"
+
+#include <QFont>
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace velmora::ui::gui_test {
+namespace {
+
+using test_support::everyWindowKind;
+using test_support::WindowKind;
+using test_support::WindowRole;
+
+// The text a control shows, whatever kind of control it is; nullopt for one without text.
+std::optional<QString> shownText(const QObject& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        return field->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->title();
+    if (const auto* menu = qobject_cast<const QMenu*>(&control))
+        return menu->title();
+    if (const auto* action = qobject_cast<const QAction*>(&control))
+        return action->text();
+    return std::nullopt;
+}
+
+class WindowDesign : public GuiTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    QWidget* openIt() { return test_support::openWindowOf(GetParam(), P2); }
+};
+
+TEST_P(WindowDesign, CaptionIsTheDesignedOne)
+{
+    EXPECT_EQ(openIt()->windowTitle().toStdString(), test_support::expectedCaption(GetParam()));
+}
+
+TEST_P(WindowDesign, ClientAreaHasTheDesignedSize)
+{
+    EXPECT_EQ(openIt()->size(), GetParam().clientSize);
+}
+
+TEST_P(WindowDesign, EveryControlShowsItsDesignedText)
+{
+    QWidget* window = openIt();
+    for (const test_support::ExpectedText& expected : test_support::expectedTexts(GetParam())) {
+        SCOPED_TRACE(expected.control);
+        const QObject* found = window->findChild<QObject*>(QString::fromStdString(expected.control));
+        ASSERT_NE(found, nullptr);
+        const std::optional<QString> text = shownText(*found);
+        ASSERT_TRUE(text.has_value()) << "a control without a text";
+        EXPECT_EQ(text->toStdString(), expected.text);
+    }
+}
+
+TEST_P(WindowDesign, EveryControlSitsAtItsDesignedPlace)
+{
+    QWidget* window = openIt();
+    for (const test_support::ExpectedBox& expected : test_support::expectedBoxes(GetParam())) {
+        SCOPED_TRACE(expected.control);
+        const auto* found = control<QWidget>(window, QString::fromStdString(expected.control));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->pos(), expected.box.topLeft());
+        if (expected.box.width() != 0) {
+            EXPECT_EQ(found->width(), expected.box.width());
+        }
+        if (expected.box.height() != 0) {
+            EXPECT_EQ(found->height(), expected.box.height());
+        }
+    }
+}
+
+TEST_P(WindowDesign, BaseFontIsTahoma11PixelsAndTheHeading16)
+{
+    QWidget* window = openIt();
+    // Tahoma itself, or where the system lacks it the faces the program made its substitutes,
+    // named directly; the caption-fit tests check which face that gives.
+    const QString tahoma = QLatin1String(test_support::kBaseFontFamily);
+    const QStringList asked = window->font().families();
+    EXPECT_TRUE(asked == QStringList{tahoma} || (!asked.isEmpty() && asked == QFont::substitutes(tahoma)))
+        << asked.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(window->font().pixelSize(), test_support::kBaseFontPixels);
+    const WindowRole role = GetParam().role;
+    if (role == WindowRole::Main || role == WindowRole::Step) {
+        const auto* heading = control<QWidget>(window, QLatin1String(test_support::kHeading));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->font().pixelSize(), test_support::kHeadingFontPixels);
+    }
+}
+
+TEST_P(WindowDesign, OpensWithItsFocusAndTabsInTheDesignedOrder)
+{
+    QWidget* window = openIt();
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), test_support::expectedOpeningFocus(GetParam()));
+    std::vector<std::string> expected = test_support::expectedTabOrder(GetParam());
+    const QString first = QString::fromStdString(expected.front());
+    expected.push_back(expected.front()); // and round again
+    EXPECT_EQ(tabOrder(window, first, static_cast<int>(expected.size())), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::ValuesIn(everyWindowKind()), kindName);
+
+} // namespace
+} // namespace velmora::ui::gui_test

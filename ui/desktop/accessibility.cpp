@@ -1,0 +1,42 @@
+#include "ui/desktop/accessibility.h"
+
+#include "ui/desktop/accessible_line_edit.h"
+#include "ui/desktop/accessible_option_group.h"
+
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velmora::ui {
+namespace {
+
+// Qt asks for each class of an object's ancestry, most derived first, and takes the first
+// answer; it asks the factories installed last first.
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
+{
+    // Of the windows, only the plain QWidget ones (start, step, results, trait selection)
+    // get this far: Qt would expose them as a client area ("filler" on AT-SPI, a group on UI
+    // Automation), which screen readers do not announce as a window. A window, not a
+    // dialog: each stands on its own, and Qt's AT-SPI bridge reports activations of windows only.
+    if (className == QLatin1String("QWidget")) {
+        auto* widget = static_cast<QWidget*>(object);
+        return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    }
+    if (className == QLatin1String("QGroupBox"))
+        return new OptionGroupAccessible(static_cast<QGroupBox*>(object));
+    if (className == QLatin1String("QRadioButton") && qobject_cast<QGroupBox*>(object->parent()))
+        return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    QAccessible::installFactory(interfaceFor);
+}
+
+} // namespace velmora::ui

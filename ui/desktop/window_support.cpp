@@ -1,0 +1,95 @@
+#include "ui/desktop/window_support.h"
+
+#include "ui/desktop/screen_placement.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+
+namespace velmora::ui {
+
+void applyBaseFont(QWidget& window)
+{
+    // Where Tahoma is missing, start-up has named its stand-ins as Tahoma's substitutes.
+    // Named directly, they spare Qt a search for Tahoma that costs about as much as
+    // drawing a whole window.
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QStringList standIns = QFont::substitutes(tahoma);
+    QFont font;
+    font.setFamilies(standIns.isEmpty() ? QStringList{tahoma} : standIns);
+    font.setPixelSize(11);
+    window.setFont(font);
+}
+
+void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
+{
+    // Nothing in the windows follows a resize, so none is offered.
+    window.setFixedSize(clientSize);
+    const QScreen* screen = screenFor(designedPosition);
+    if (screen == nullptr) {
+        window.move(designedPosition);
+        return;
+    }
+    // A window reaching past the screen edge could not be answered: it is moved just enough.
+    const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins()));
+    window.move(keptInside(wantedFrame, screen->availableGeometry()));
+}
+
+void placeAsDesigned(QWidget& window)
+{
+    const QVariant designedPosition = window.property("designedPosition");
+    if (!designedPosition.isValid())
+        // A form without it would open its window at the top-left corner of the screen.
+        qFatal("placeAsDesigned: the form of %s gives no designedPosition", qPrintable(window.objectName()));
+    placeWindow(window, designedPosition.toPoint(), window.size());
+}
+
+void fillCaption(QWidget& window, const QString& value)
+{
+    window.setWindowTitle(window.windowTitle().arg(value));
+}
+
+void showPicture(QLabel& picture, const char* resource)
+{
+    QString name = QString::fromLatin1(resource);
+    if (qGuiApp->devicePixelRatio() > 1.0) {
+        const QFileInfo plain(name);
+        const QString sharp = plain.path() + QLatin1Char('/') + plain.completeBaseName() + QStringLiteral("@2x.")
+                              + plain.suffix();
+        if (QFileInfo::exists(sharp))
+            name = sharp; // its reader gives it a device pixel ratio of 2 by the name
+    }
+    picture.setPixmap(QPixmap(name));
+}
+
+void focusOnOpen(QWidget& control)
+{
+    // Set before the window is shown, this makes the control its window's focus widget.
+    control.setFocus(Qt::OtherFocusReason);
+}
+
+void applyText(QObject& root, const ControlText& entry)
+{
+    QObject* control = root.findChild<QObject*>(QString::fromLatin1(entry.objectName));
+    const QString text = QString::fromUtf8(entry.text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+    else if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(text);
+    else
+        // A misspelt name in a text table would otherwise leave a designer caption showing.
+        qFatal("applyText: no captioned control named %s", entry.objectName);
+}
+
+} // namespace velmora::ui

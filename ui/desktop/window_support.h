@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+#include <utility>
+
+namespace velmora::ui {
+
+// The windows' base font: Tahoma at 11 px, or its closest installed substitute.
+// Applied before the controls are made, they inherit it instead of each being sent a change.
+void applyBaseFont(QWidget& window);
+
+// Every window's frame: title, menu, minimise and close, but no maximise button, since
+// nothing in the windows follows a resize (X11 window managers would show one even for
+// a window of fixed size). Given at construction, where it costs nothing.
+inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
+
+// A window opens with its designed client size, fixed, at its designed screen position,
+// or as near to it as keeps its whole frame on the screen.
+void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
+
+// The same for a window whose form gives both: the size of its top-level geometry, and
+// the position in its dynamic property "designedPosition". Called after setupUi.
+void placeAsDesigned(QWidget& window);
+
+// Fills the form's caption in: %1 becomes the value (the version, the step's number).
+void fillCaption(QWidget& window, const QString& value);
+
+// Shows a background picture from the resources, at twice the detail (its NAME@2x
+// twin) where the screens have more than one device pixel per pixel.
+void showPicture(QLabel& picture, const char* resource);
+
+// Keyboard focus starts on this control when its window is shown.
+void focusOnOpen(QWidget& control);
+
+// A caption for the control with this object name: button, label, group box, menu or action.
+struct ControlText {
+    const char* objectName;
+    const char* text;
+};
+void applyText(QObject& root, const ControlText& entry);
+
+template <typename Texts>
+void applyTexts(QObject& root, const Texts& texts)
+{
+    for (const ControlText& entry : texts)
+        applyText(root, entry);
+}
+
+// Creates a window that frees itself when closed, and shows it.
+template <typename Window, typename... Args>
+Window* openWindow(Args&&... args)
+{
+    auto* window = new Window(std::forward<Args>(args)...);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,43 @@
+#include "ui/windows/results_window.h"
+
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
+#include "report/report.h"
+#include "ui_results_window.h"
+#include "ui/desktop/window_support.h"
+
+namespace velmora::ui {
+
+ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
+    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::ResultsWindow>())
+{
+    setObjectName(QString::fromLatin1(kResultsWindowClass.english));
+    applyBaseFont(*this);
+    ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/results.jpg");
+    placeAsDesigned(*this);
+    focusOnOpen(*ui_->Memo1);
+    fitToDesktop(*this);
+    connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
+    FormCreate(P2);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::FormCreate(AInt P2)
+{
+    // The report follows the memo's own first line; one setPlainText keeps this a single layout pass.
+    QString text = ui_->Memo1->toPlainText();
+    for (const std::string& line : composeReport(P2)) {
+        text += QLatin1Char('\n');
+        text += QString::fromStdString(line);
+    }
+    ui_->Memo1->setPlainText(text);
+}
+
+void ResultsWindow::Button1Click()
+{
+    close();
+}
+
+} // namespace velmora::ui

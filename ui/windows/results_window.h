@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/answer_record.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ResultsWindow;
+}
+
+namespace velmora::ui {
+
+// Shows the report of the answers as they stand when the window opens; later
+// answers do not change it.
+class ResultsWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultsWindow(const AInt& P2, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+private slots:
+    void Button1Click();
+
+private:
+    void FormCreate(AInt P2);
+
+    std::unique_ptr<Ui::ResultsWindow> ui_;
+};
+
+} // namespace velmora::ui

@@ -1,0 +1,82 @@
+#include "ui/windows/trait_window.h"
+
+#include "ui/version.h"
+#include "ui/windows/class_names.h"
+#include "ui/desktop/desktop_fit.h"
+#include "ui/windows/trait_window_texts.h"
+#include "ui_trait_window.h"
+#include "ui/windows/window_openers.h"
+#include "ui/desktop/window_support.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+namespace velmora::ui {
+
+TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
+    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
+{
+    setObjectName(QString::fromLatin1(kTraitWindowClass.in(language)));
+    applyBaseFont(*this);
+    ui_->setupUi(this);
+    showPicture(*ui_->Image1, ":/pictures/trait.jpg");
+    if (language == Language::Spanish)
+        applyTexts(*this, kSpanishTraitCaptions);
+    fillCaption(*this, QString::fromLatin1(kVersion));
+    placeAsDesigned(*this);
+    groupOptions();
+    describeGroups(language);
+    focusOnOpen(*ui_->Button1);
+    fitToDesktop(*this);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
+}
+
+TraitWindow::~TraitWindow() = default;
+
+void TraitWindow::groupOptions()
+{
+    const std::array<std::array<QRadioButton*, 2>, 4> options{{
+        {ui_->RadioGroup1Item0, ui_->RadioGroup1Item1},
+        {ui_->RadioGroup2Item0, ui_->RadioGroup2Item1},
+        {ui_->RadioGroup3Item0, ui_->RadioGroup3Item1},
+        {ui_->RadioGroup4Item0, ui_->RadioGroup4Item1},
+    }};
+    for (std::size_t g = 0; g < options.size(); ++g) {
+        groups_[g] = new QButtonGroup(this);
+        for (int index = 0; index < 2; ++index)
+            groups_[g]->addButton(options[g][static_cast<std::size_t>(index)], index);
+    }
+}
+
+void TraitWindow::describeGroups(Language language)
+{
+    const QString poles =
+        QString::fromUtf8(language == Language::Spanish ? kSpanishPolesOfGroup : kEnglishPolesOfGroup);
+    for (const QButtonGroup* group : groups_) {
+        const QList<QAbstractButton*> options = group->buttons();
+        options.constFirst()->parentWidget()->setAccessibleDescription(
+            poles.arg(options.constFirst()->text(), options.constLast()->text()));
+    }
+}
+
+int TraitWindow::itemIndex(int group) const
+{
+    return groups_.at(static_cast<std::size_t>(group - 1))->checkedId();
+}
+
+void TraitWindow::Button1Click()
+{
+    for (int d = 1; d <= dichotomy::count; ++d) {
+        const int selected = itemIndex(d);
+        storePole(P2_, d, selected == -1 ? pole::first : selected);
+    }
+    openResultsWindow(P2_);
+}
+
+void TraitWindow::Button2Click()
+{
+    close();
+}
+
+} // namespace velmora::ui

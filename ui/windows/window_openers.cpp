@@ -1,0 +1,31 @@
+#include "ui/windows/window_openers.h"
+
+#include "ui/windows/main_window.h"
+#include "ui/windows/results_window.h"
+#include "ui/windows/step_window.h"
+#include "ui/windows/trait_window.h"
+#include "ui/desktop/window_support.h"
+
+namespace velmora::ui {
+
+QWidget* openMainWindow(Language language, AInt& P2)
+{
+    return openWindow<MainWindow>(language, P2);
+}
+
+QWidget* openStepWindow(Language language, int step, AInt& P2)
+{
+    return openWindow<StepWindow>(language, step, P2);
+}
+
+QWidget* openResultsWindow(const AInt& P2)
+{
+    return openWindow<ResultsWindow>(P2);
+}
+
+QWidget* openTraitWindow(Language language, AInt& P2)
+{
+    return openWindow<TraitWindow>(language, P2);
+}
+
+} // namespace velmora::ui
