@@ -1,8 +1,8 @@
 // What assistive technology is told, asked in-process through QAccessible as a screen
 // reader asks over AT-SPI or UI Automation.
-#include "expected_screen_reader_texts.h"
 #include "gui_test_support.h"
 #include "window_kinds.h"
+#include "window_oracle.h"
 #include "ui/windows/window_openers.h"
 
 #include <QAccessible>
@@ -20,15 +20,39 @@ namespace {
 using test_support::WindowKind;
 using test_support::WindowRole;
 
-std::vector<WindowKind> everyWindowKind()
+// A control's designed text, from the record of the design.
+QString designedText(const WindowKind& kind, const std::string& controlName)
 {
-    std::vector<WindowKind> kinds;
-    for (const WindowRole role :
-         {WindowRole::Start, WindowRole::Main, WindowRole::Step, WindowRole::Results, WindowRole::Trait}) {
-        const std::vector<WindowKind> inRole = test_support::windowKindsIn(role);
-        kinds.insert(kinds.end(), inRole.begin(), inRole.end());
+    for (const test_support::ExpectedText& expected : test_support::expectedTexts(kind)) {
+        if (expected.control == controlName)
+            return QString::fromStdString(expected.text);
     }
-    return kinds;
+    ADD_FAILURE() << kind.className << " has no designed text for " << controlName;
+    return {};
+}
+
+// What a window tells a user on opening, besides its caption: a step window its
+// instruction, since the focus starts on Submit below it; a main window its guidance.
+QString expectedDescription(const WindowKind& kind)
+{
+    switch (kind.role) {
+    case WindowRole::Step:
+        return designedText(kind, test_support::kHeading);
+    case WindowRole::Main:
+        return designedText(kind, "Edit1");
+    default:
+        return {};
+    }
+}
+
+WindowKind traitWindowKind(Language language)
+{
+    for (const WindowKind& kind : test_support::windowKindsIn(WindowRole::Trait)) {
+        if (kind.language == language)
+            return kind;
+    }
+    ADD_FAILURE() << "no trait window kind";
+    return {};
 }
 
 std::string className(const ::testing::TestParamInfo<WindowKind>& info)
@@ -59,34 +83,31 @@ class EveryWindow : public GuiTest, public ::testing::WithParamInterface<WindowK
 
 TEST_P(EveryWindow, IsAWindowNamedByItsCaptionAndDescribedByWhatItAsksFirst)
 {
-    const test_support::ExpectedWindowSpeech* expected = test_support::expectedWindowSpeech(GetParam().className);
-    ASSERT_NE(expected, nullptr);
     QWidget* window = test_support::openWindowOf(GetParam(), P2);
     QAccessibleInterface* iface = accessible(window);
     ASSERT_NE(iface, nullptr);
 
     EXPECT_EQ(iface->role(), QAccessible::Window);
-    const QString name = iface->text(QAccessible::Name);
-    EXPECT_EQ(name, window->windowTitle());
-    EXPECT_TRUE(name.startsWith(QString::fromUtf8(expected->captionBegins))) << name.toStdString();
-    if (expected->captionHolds != nullptr) {
-        EXPECT_TRUE(name.contains(QString::fromUtf8(expected->captionHolds))) << name.toStdString();
-    }
-    EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected->description));
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), test_support::expectedCaption(GetParam()));
+    EXPECT_EQ(iface->text(QAccessible::Description), expectedDescription(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(everyWindowKind()), className);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(test_support::everyWindowKind()),
+                         className);
 
 class MainWindowForScreenReaders : public GuiTest, public ::testing::WithParamInterface<Language> {};
 
 // Screen readers read a window's description when it becomes active again, so the user
-// hears the new guidance on coming back from the step.
+// hears the new guidance on coming back from the step. (The main window tests check which
+// guidance each command gives.)
 TEST_P(MainWindowForScreenReaders, ANewGuidanceBecomesTheWindowsDescription)
 {
     QWidget* window = openMainWindow(GetParam(), P2);
+    const QString opening = accessible(window)->text(QAccessible::Description);
     click(window, QStringLiteral("Button2"));
-    EXPECT_EQ(accessible(window)->text(QAccessible::Description),
-              QString::fromUtf8(test_support::expectedGuidanceAfterStep1Button(GetParam())));
+    const QString guidance = control<QLineEdit>(window, QStringLiteral("Edit1"))->text();
+    EXPECT_NE(guidance, opening);
+    EXPECT_EQ(accessible(window)->text(QAccessible::Description), guidance);
 }
 
 TEST_P(MainWindowForScreenReaders, F10OpensTheFirstMenuAndEscapeClosesIt)
@@ -118,17 +139,21 @@ class TraitGroups : public GuiTest, public ::testing::WithParamInterface<Languag
 TEST_P(TraitGroups, EachGroupIsNamedOnceByItsCaptionAndDescribedByItsTwoPoles)
 {
     QWidget* window = openTraitWindow(GetParam(), P2);
-    const auto& expected = test_support::expectedGroupSpeech(GetParam());
+    const WindowKind kind = traitWindowKind(GetParam());
+    // "Extrovert or Introvert", "Extrovertido o Introvertido": the two options the group
+    // holds, as the window words them.
+    const QString either = GetParam() == Language::Spanish ? QStringLiteral("%1 o %2") : QStringLiteral("%1 or %2");
     for (int group = 1; group <= 4; ++group) {
         SCOPED_TRACE(group);
-        auto* box = control<QGroupBox>(window, QStringLiteral("RadioGroup%1").arg(group));
+        const std::string name = "RadioGroup" + std::to_string(group);
+        auto* box = control<QGroupBox>(window, QString::fromStdString(name));
         ASSERT_NE(box, nullptr);
         QAccessibleInterface* groupIface = accessible(box);
         ASSERT_NE(groupIface, nullptr);
-        const test_support::ExpectedGroupSpeech& speech = expected.at(static_cast<std::size_t>(group - 1));
         EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
-        EXPECT_EQ(groupIface->text(QAccessible::Name), QString::fromUtf8(speech.caption));
-        EXPECT_EQ(groupIface->text(QAccessible::Description), QString::fromUtf8(speech.description));
+        EXPECT_EQ(groupIface->text(QAccessible::Name), designedText(kind, name));
+        EXPECT_EQ(groupIface->text(QAccessible::Description),
+                  either.arg(designedText(kind, name + "Item0"), designedText(kind, name + "Item1")));
 
         for (QRadioButton* option : box->findChildren<QRadioButton*>()) {
             QAccessibleInterface* optionIface = accessible(option);
