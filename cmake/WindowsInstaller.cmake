@@ -24,8 +24,10 @@ set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/packaging/icons/velmora.ico")
 # Installing over an earlier version removes that one first instead of mixing the two.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 
-# The installer opens with the program's licence, with Windows line ends
-# (cmake/WindowsNotices.cmake writes it).
+# The installer opens with the program's licence, which it also installs, with
+# Windows line ends.
+configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_BINARY_DIR}/LICENSE.txt" NEWLINE_STYLE CRLF)
+install(FILES "${PROJECT_BINARY_DIR}/LICENSE.txt" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/LICENSE.txt")
 
 # Add/Remove Programs shows the publisher (CPACK_PACKAGE_VENDOR), the version and the

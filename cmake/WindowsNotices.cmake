@@ -9,10 +9,8 @@
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora")
 set(licence_dir "${doc_dir}/licenses")
 
-# The program's licence with Windows line ends, for the installer's licence page too.
-configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_BINARY_DIR}/LICENSE.txt" NEWLINE_STYLE CRLF)
-install(FILES "${PROJECT_BINARY_DIR}/LICENSE.txt" DESTINATION "${doc_dir}")
-
+# The program's own LICENSE.txt is installed with the installer's licence page
+# (cmake/WindowsInstaller.cmake).
 set(qt_licences "${QT6_INSTALL_PREFIX}/licenses")
 if(NOT EXISTS "${qt_licences}/qt/source.txt")
     set(missing "${qt_licences} holds no licences of Qt for Windows: tools/build-qt-windows.sh puts them there")
