@@ -10,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_root=$PWD
+
+# What the builds need (as root, only what is missing), and git for the clones and
+# Debian's diffoscope for showing a difference.
+bash tools/install-deps.sh
+bash tools/install-deps.sh git diffoscope-minimal nsis
 commit=$(git rev-parse HEAD)
 systems=("$@")
 ((${#systems[@]} > 0)) || systems=(linux windows)
