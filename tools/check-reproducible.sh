@@ -55,10 +55,11 @@ for zone in UTC Pacific/Kiritimati; do
     rm -rf "$tree"
 done
 
-different=0
+different=0 compared=0
 for first in "$scratch"/out1/*; do
     name=$(basename "$first")
     second="$scratch/out2/$name"
+    compared=$((compared + 1))
     if cmp -s "$first" "$second"; then
         echo "identical: $name ($(sha256sum "$first" | cut -c1-16))"
     else
@@ -68,4 +69,4 @@ for first in "$scratch"/out1/*; do
     fi
 done
 ((different == 0)) || { echo "$different artefact(s) differ between two builds of $commit" >&2; exit 1; }
-echo "two builds of $commit: all $(ls "$scratch/out1" | wc -l) artefacts identical"
+echo "two builds of $commit: all $compared artefacts identical"
