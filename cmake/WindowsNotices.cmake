@@ -82,7 +82,7 @@ foreach(dll IN LISTS velmora_shipped_runtime)
 endforeach()
 
 file(READ "${qt_licences}/qt/source.txt" qt_source)
-string(REGEX REPLACE "\n*$" "" qt_source "${qt_source}")
+string(REGEX REPLACE "\n+$" "" qt_source "${qt_source}")
 string(REPLACE "\n" "\n  " qt_source "  ${qt_source}")
 string(APPEND notices "\nQt's source\n${qt_source}\n")
 
