@@ -23,14 +23,16 @@ for file in LICENSE.txt LICENSE-DejaVu.txt THIRD-PARTY-NOTICES.txt \
     licenses/qt/LICENSES/LGPL-3.0-only.txt licenses/qt/LICENSES/GPL-3.0-only.txt; do
     [[ -s "$stage/$doc/$file" ]] || fail "not installed: $doc/$file"
 done
-notice="$stage/$doc/THIRD-PARTY-NOTICES.txt"
-[[ -f "$notice" ]] || { echo "$failures problem(s)" >&2; exit 1; }
+[[ -f "$stage/$doc/THIRD-PARTY-NOTICES.txt" ]] || { echo "$failures problem(s)" >&2; exit 1; }
+# The notice has Windows line ends; read without them.
+notice="$stage/notice.txt"
+tr -d '\r' <"$stage/$doc/THIRD-PARTY-NOTICES.txt" >"$notice"
 
 # Each DLL by its path in the tree, as a heading line of the notice.
 dlls=0
 while IFS= read -r dll; do
     dlls=$((dlls + 1))
-    grep -qx "${dll//./\\.}"$'\r\?' "$notice" || fail "the notice does not name $dll"
+    grep -qxF "$dll" "$notice" || fail "the notice does not name $dll"
 done < <(cd "$stage" && find . -iname '*.dll' | sed 's|^\./||' | sort)
 ((dlls > 0)) || fail "no DLL in the tree"
 
@@ -39,7 +41,7 @@ texts=0
 while IFS= read -r text; do
     texts=$((texts + 1))
     [[ -s "$stage/$doc/$text" ]] || fail "the notice names $text, which is not installed"
-done < <(tr -d '\r' <"$notice" | grep -oE 'licenses/[^ ,;]+[^ ,;.]' | sort -u)
+done < <(grep -oE 'licenses/[^ ,;]+[^ ,;.]' "$notice" | sort -u)
 ((texts > 0)) || fail "the notice names no licence texts"
 
 # The COFF header's TimeDateStamp: 8 bytes after the "PE\0\0" signature, whose offset
