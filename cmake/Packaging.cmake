@@ -17,6 +17,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "in English.")
 set(CPACK_STRIP_FILES ON)
 
+# cpack honours SOURCE_DATE_EPOCH (the .deb's file times); this hands it the build's
+# when the caller sets none, so the same commit packs into the same bytes.
+configure_file("${PROJECT_SOURCE_DIR}/packaging/CPackProjectConfig.cmake.in" CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake")
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -12,7 +12,7 @@ set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_DESCRIPTION}")
 # NSIS makes 32-bit installers unless told otherwise: those land in
 # "Program Files (x86)" and the 32-bit registry view, and a 64-bit-only Wine
 # cannot start them at all. The program is 64-bit, so is its installer.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include FileFunc.nsh")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 
 # The shortcut points at the program, so it shows the program's own icon.
@@ -23,3 +23,29 @@ set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/packaging/icons/velmora.ico")
 
 # Installing over an earlier version removes that one first instead of mixing the two.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+# The installer opens with the program's licence, which it also installs, with
+# Windows line ends.
+configure_file("${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_BINARY_DIR}/LICENSE.txt" NEWLINE_STYLE CRLF)
+install(FILES "${PROJECT_BINARY_DIR}/LICENSE.txt" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/LICENSE.txt")
+
+# Add/Remove Programs shows the publisher (CPACK_PACKAGE_VENDOR), the version and the
+# program's icon from CPack's own entries; the size it shows is EstimatedSize, in KiB,
+# measured in the installed folder.
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+string(JOIN "\n  " size_commands
+    "\${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
+    "IntFmt $0 \"0x%08X\" $0"
+    "WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" \"$0\"")
+# CPack writes the value into CPackConfig.cmake as it stands (CPACK_VERBATIM_VARIABLES
+# is off), where it is read as CMake again: $, \ and " escaped once more survive that.
+string(REGEX REPLACE "([\\$\"])" "\\\\\\1" CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${size_commands}")
+
+# Installed files get the time of their installation rather than their build's, so
+# the installer holds no time of the build machine.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
+
+# The install rules strip every PE file themselves, with the build's time in its
+# header (cmake/WindowsDeploy.cmake); CPack's own strip would write today's.
+set(CPACK_STRIP_FILES OFF)

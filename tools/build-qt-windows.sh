@@ -11,6 +11,11 @@
 # With --prefix, prints the install prefix and builds nothing. The build's own output goes
 # to a log beside it, whose last lines are shown if the build fails; once installed, the
 # source, build folder and log go and the cache holds only the install.
+#
+# Before the source goes, the licence texts of what the DLLs hold are copied out of it
+# into "$prefix/licenses", with the source package's version and the configure line,
+# for the program's installer to carry. A cached build without them (made before this
+# step existed) gets them from a fresh download of the same source, without a rebuild.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_root="$(dirname "$here")"
@@ -36,14 +41,35 @@ configure_options=(
     -no-feature-tabletevent
 )
 stamp_text="$qt_version ${configure_options[*]} $(sha256sum "$toolchain" | cut -d' ' -f1)"
+licences="$prefix/licenses"
+
+# The third-party code the configuration above compiles into each DLL the program
+# ships, by the Id of its entry in the qt_attribution.json files of Qt's source (found
+# from the sources each DLL's link line names and the files those include).
+qt_bundled_code=(
+    "Qt6Core.dll=doubleconversion,zlib,pcre2,pcre2-sljit,easing,tinycbor,md4,md5,sha1,sha3_endian,sha3_keccak,rfc6234,blake2,siphash,unicode-character-database,unicode-cldr"
+    "Qt6Gui.dll=freetype,freetype-bdf,freetype-pcf,harfbuzz-ng,libpng,md4c,grayraster,smooth-scaling-algorithm,xserverhelper,aglfn,webgradients,icc-sRGB-color-profile"
+    "Qt6Widgets.dll="
+    "qwindows.dll="
+    "qoffscreen.dll="
+    "qjpeg.dll=libjpeg"
+    "qwindowsvistastyle.dll="
+)
+
+# configure's whole argument list into configure_line: for the build and, with the
+# machine's paths named for what they are, for the record the licences keep.
+configure_arguments() {
+    local install_prefix=$1 toolchain_file=$2
+    configure_line=(-prefix "$install_prefix" "${configure_options[@]}"
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain_file"
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+}
 
 if [[ "${1:-}" == --prefix ]]; then
     echo "$prefix"
     exit 0
 fi
-if [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; then
-    exit 0
-fi
+built() { [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; }
 
 # apt-get source needs a deb-src entry. Rather than add one to the machine's own apt
 # configuration, a private one beside the build names the machine's own mirror of the
@@ -78,6 +104,38 @@ fetch_source() {
     rm -rf "$download" "$work/apt"
 }
 
+# Copies the licences out of an unpacked source (tools/collect-qt-licences.cmake), and
+# records where the DLLs came from and how they were configured.
+collect_licences() {
+    local source=$1 staging="$licences.partial" version bundled configure_line
+    version="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
+    bundled="$(IFS=';'; echo "${qt_bundled_code[*]}")"
+    configure_arguments "<prefix>" "<velmora>/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
+    rm -rf "$staging"
+    cmake -DSOURCE="$source" -DDEST="$staging" -DBUNDLED="$bundled" -P "$here/collect-qt-licences.cmake"
+    cat > "$staging/qt/source.txt" <<SOURCE
+Qt $qt_version for Windows, built from Debian's qt6-base source package $version
+(apt-get source qt6-base=$version, or https://sources.debian.org/src/qt6-base/$version/)
+as dpkg-source unpacks it, with MinGW-w64's GCC (posix threads) and CMake, configured with
+  configure ${configure_line[*]}
+where <velmora>/cmake/toolchains/mingw-w64-x86_64-posix.cmake is the toolchain file of
+this program's source, then built with cmake --build and installed with cmake --install.
+SOURCE
+    rm -rf "$licences"
+    mv "$staging" "$licences"
+}
+
+if built; then
+    if [[ ! -f "$licences/qt/source.txt" ]]; then
+        echo "Qt $qt_version for Windows is cached without its licences: fetching its source for them" >&2
+        work="$(mktemp -d "$cache/qt6-windows-licences.XXXXXX")"
+        fetch_source
+        collect_licences "$work/source"
+        rm -rf "$work"
+    fi
+    exit 0
+fi
+
 mkdir -p "$work"
 fetch_source
 
@@ -90,10 +148,9 @@ cd "$work/build"
 log="$work/build.log"
 echo "Building Qt $qt_version for Windows (most of an hour); its log: $log" >&2
 start=$(date +%s)
+configure_arguments "$prefix" "$toolchain"
 if ! {
-    "$work/source/configure" -prefix "$prefix" "${configure_options[@]}" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-           -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+    "$work/source/configure" "${configure_line[@]}" &&
     cmake --build . --parallel "$(nproc)" &&
     cmake --install .
 } >"$log" 2>&1; then
@@ -101,6 +158,7 @@ if ! {
     echo "Qt $qt_version for Windows failed to build; the whole log: $log" >&2
     exit 1
 fi
+collect_licences "$work/source"
 echo "$stamp_text" > "$prefix/.velmora-stamp"
 echo "Qt $qt_version for Windows built in $(( $(date +%s) - start )) s" >&2
 cd "$cache"

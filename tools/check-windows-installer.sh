@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under Wine, checks what it put in place
-# (the program, its Start-menu shortcut, its Add/Remove Programs entry), starts the
-# installed program, uninstalls it and checks everything went again. Prints the
-# installer's size and the installed size. Needs WINEPREFIX and DISPLAY.
-#   check-windows-installer.sh INSTALLER
+# (the program, its licences and notice, its Start-menu shortcut, its Add/Remove
+# Programs entry with publisher, version, icon and size), starts the installed
+# program, uninstalls it and checks everything went again. Prints the installer's
+# size and the installed size. Needs WINEPREFIX and DISPLAY.
+#   check-windows-installer.sh INSTALLER VERSION
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 installer=$1
+version=$2
 
 install_dir="$WINEPREFIX/drive_c/Program Files/Velmora"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
@@ -20,8 +22,20 @@ wine "$installer" /S
 settle
 [[ -f "$install_dir/bin/velmora.exe" ]] || fail "no bin/velmora.exe in Program Files"
 [[ -f "$start_menu/Velmora Personality Analysis.lnk" ]] || fail "no Start-menu shortcut"
-[[ "$(wine reg query "$uninstall_key" /v DisplayName 2>/dev/null)" == *"Velmora Personality Analysis"* ]] \
-    || fail "no entry in Add/Remove Programs"
+for file in LICENSE.txt THIRD-PARTY-NOTICES.txt LICENSE-DejaVu.txt licenses/qt/LICENSES/LGPL-3.0-only.txt; do
+    [[ -s "$install_dir/share/doc/velmora/$file" ]] || fail "no share/doc/velmora/$file in Program Files"
+done
+# One value of the Add/Remove Programs entry, as reg prints it: NAME TYPE DATA.
+entry_value() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
+[[ $(entry_value DisplayName) == "Velmora Personality Analysis" ]] || fail "no entry in Add/Remove Programs"
+[[ $(entry_value Publisher) == "The Velmora developers" ]] || fail "Add/Remove Programs names no publisher"
+[[ $(entry_value DisplayVersion) == "$version" ]] || fail "Add/Remove Programs shows version '$(entry_value DisplayVersion)', not $version"
+[[ $(entry_value DisplayIcon) == *'\bin\velmora.exe' ]] || fail "Add/Remove Programs shows no program icon"
+# EstimatedSize is in KiB: within a tenth of what the folder really takes.
+installed_kib=$(( $(du -sk "$install_dir" | cut -f1) ))
+estimated_kib=$(( $(entry_value EstimatedSize) ))
+(( estimated_kib > 0 && estimated_kib * 10 >= installed_kib * 9 && estimated_kib * 10 <= installed_kib * 11 )) \
+    || fail "Add/Remove Programs estimates ${estimated_kib} KiB for a folder of ${installed_kib} KiB"
 echo "installer: $(stat -c %s "$installer") bytes; installed: $(du -sb "$install_dir" | cut -f1) bytes"
 
 # Only what the installer brought: no build folder on the DLL search path.

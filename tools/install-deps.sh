@@ -17,7 +17,10 @@ default_packages=(
     valgrind                     # the core and report suites under memcheck; start-up instruction counts
     desktop-file-utils           # desktop-file-validate, for the desktop entry test
     appstream                    # appstreamcli, for the metainfo and install tree tests
-    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
+    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends;
+                                 # dpkg-parsechangelog, which reads CHANGELOG
+    help2man                     # the manual page, written at build time from velmora --help
+    lintian                      # the release preset's test holds the .deb to no errors or warnings
     g++-mingw-w64-x86-64-posix   # the windows preset's cross compiler (with its objdump)
     imagemagick                  # tools/make-pictures.sh: the window pictures
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs

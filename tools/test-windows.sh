@@ -46,5 +46,5 @@ bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/app/vel
 rm -f "$build_dir"/velmora-*-win64.exe
 (cd "$build_dir" && cpack -G NSIS >/dev/null)
 installer=$(ls "$build_dir"/velmora-*-win64.exe)
-bash tools/check-windows-installer.sh "$installer"
+bash tools/check-windows-installer.sh "$installer" "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")"
 echo "Windows: tests, program and installer pass under Wine"

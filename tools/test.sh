@@ -3,7 +3,7 @@
 # through its CMake preset, each tree testing itself:
 #   default   the suites, the GUI tests, the core and report suites under valgrind, the storm
 #   sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, with leak checks
-#   release   the hardened program as it is packaged, and its install tree
+#   release   the hardened program as it is packaged, its install tree, the .deb under lintian
 #   windows   the plain libraries cross-built for Windows
 # Nothing here installs or removes a package beyond install-deps.sh; the check that
 # installs the .deb is opt-in: ctest --preset release-package (as root).
