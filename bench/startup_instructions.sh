@@ -22,7 +22,7 @@ fi
 bash tools/install-deps.sh valgrind xvfb xauth
 cmake --preset default >/dev/null
 cmake --build --preset default --target velmora bare_start_window >/dev/null
-ours=build/ui/velmora
+ours=build/app/velmora
 bare=build/bench/bare_start_window
 
 work=$(mktemp -d)

@@ -26,12 +26,12 @@ trap 'rm -rf "$scratch"' EXIT
 build_linux() {
     (cd "$1" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null &&
         cd build-release && cpack -G DEB >/dev/null)
-    cp "$1/build-release/ui/velmora" "$1/build-release"/velmora_*.deb "$2/"
+    cp "$1/build-release/app/velmora" "$1/build-release"/velmora_*.deb "$2/"
 }
 build_windows() {
     (cd "$1" && cmake --preset windows-qt -DVELMORA_BUILD_TESTS=OFF >/dev/null &&
         cmake --build --preset windows-qt >/dev/null && cd build-windows-qt && cpack -G NSIS >/dev/null)
-    cp "$1/build-windows-qt/ui/velmora.exe" "$1/build-windows-qt"/velmora-*-win64.exe "$2/"
+    cp "$1/build-windows-qt/app/velmora.exe" "$1/build-windows-qt"/velmora-*-win64.exe "$2/"
 }
 
 if [[ " ${systems[*]} " == *" windows "* ]]; then

@@ -5,7 +5,7 @@
 # results and the trait selection, in English and in Spanish, and prints after each
 # key what Orca would have spoken, as its debug log records it.
 #
-#   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/ui/velmora)
+#   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/app/velmora)
 #
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
@@ -172,7 +172,7 @@ fi
 
 # --- Outside: the X server and the session ------------------------------------------------
 
-program=$(realpath "${1:-build/ui/velmora}")
+program=$(realpath "${1:-build/app/velmora}")
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
 bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
 

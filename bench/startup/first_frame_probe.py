@@ -67,7 +67,7 @@ def main():
     parser.add_argument("--pairs", type=int, default=11)
     parser.add_argument("--build", default="build")
     options = parser.parse_args()
-    programs = {"velmora": os.path.join(options.build, "ui", "velmora"),
+    programs = {"velmora": os.path.join(options.build, "app", "velmora"),
                 "bare Qt": os.path.join(options.build, "bench", "bare_start_window")}
 
     with tempfile.TemporaryDirectory() as folder:
