@@ -10,6 +10,9 @@ default_packages=(
     ninja-build                  # the presets' generator
     g++                          # the compiler, and readelf for the hardening checks
     qt6-base-dev                 # Qt Widgets and Qt Test, with moc, uic and rcc
+    qt6-tools-dev                # Qt6LinguistTools' CMake package: qt_add_translations for the Spanish catalogue
+    qt6-l10n-tools               # lrelease and lupdate, which qt_add_translations runs (on the host, for every build)
+    qt6-translations-l10n        # qtbase_es.qm: Qt's own texts (a field's context menu) in the Spanish windows
     libfontconfig-dev            # the start-up font check asks fontconfig directly
     fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
     libgtest-dev                 # the test suites

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh \
-    cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev dpkg-dev googletest \
+    cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+    dpkg-dev googletest \
     wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick
 
 # The windows-qt preset finds Qt for Windows through this variable.

@@ -2,13 +2,9 @@
 
 #include "ui/desktop/screen_placement.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 
 namespace velmora::ui {
@@ -71,25 +67,6 @@ void focusOnOpen(QWidget& control)
 {
     // Set before the window is shown, this makes the control its window's focus widget.
     control.setFocus(Qt::OtherFocusReason);
-}
-
-void applyText(QObject& root, const ControlText& entry)
-{
-    QObject* control = root.findChild<QObject*>(QString::fromLatin1(entry.objectName));
-    const QString text = QString::fromUtf8(entry.text);
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(text);
-    else if (auto* menu = qobject_cast<QMenu*>(control))
-        menu->setTitle(text);
-    else if (auto* action = qobject_cast<QAction*>(control))
-        action->setText(text);
-    else
-        // A misspelt name in a text table would otherwise leave a designer caption showing.
-        qFatal("applyText: no captioned control named %s", entry.objectName);
 }
 
 } // namespace velmora::ui

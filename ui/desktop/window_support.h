@@ -40,20 +40,6 @@ void showPicture(QLabel& picture, const char* resource);
 // Keyboard focus starts on this control when its window is shown.
 void focusOnOpen(QWidget& control);
 
-// A caption for the control with this object name: button, label, group box, menu or action.
-struct ControlText {
-    const char* objectName;
-    const char* text;
-};
-void applyText(QObject& root, const ControlText& entry);
-
-template <typename Texts>
-void applyTexts(QObject& root, const Texts& texts)
-{
-    for (const ControlText& entry : texts)
-        applyText(root, entry);
-}
-
 // Creates a window that frees itself when closed, and shows it.
 template <typename Window, typename... Args>
 Window* openWindow(Args&&... args)

@@ -2,9 +2,9 @@
 
 #include "ui/windows/class_names.h"
 #include "ui/desktop/desktop_fit.h"
-#include "ui/windows/main_window_texts.h"
 #include "ui_main_window.h"
 #include "ui/windows/window_openers.h"
+#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,26 @@
 
 namespace velmora::ui {
 namespace {
+
+// The status lines of the window's own commands; the Spanish ones come from the catalogue.
+constexpr const char* kStatusCreated = QT_TRANSLATE_NOOP("MainWindow", "Select Step 1 or Special Analysis");
+constexpr std::array<const char*, 4> kStatusAfterStepButton{
+    QT_TRANSLATE_NOOP("MainWindow", "Click button (Step 2) to Continue"),
+    QT_TRANSLATE_NOOP("MainWindow", "Click button (Step 3) to Continue"),
+    QT_TRANSLATE_NOOP("MainWindow", "Click button (Step 4) to Continue"),
+    QT_TRANSLATE_NOOP("MainWindow", "Click button (Step 5 - Results) to Continue")};
+
+// Both languages thank in English, and the questionnaire menu speaks English in both.
+constexpr char kStatusAfterResultsButton[] = "Thank You For Using Velmora Personal Analysis 1";
+constexpr std::array<const char*, 4> kStatusAfterStepMenu{
+    "Click Step 2 to Continue", "Click Step 3 to Continue", "Click Step 4 to Continue",
+    "Click button Step 5 - Results to Continue"};
+constexpr char kStatusAfterResultsMenu[] = "Thank You For Using Velmora Personality Analysis 2";
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
 
 void styleWelcomeLabel(QLabel& label)
 {
@@ -34,15 +54,14 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     : QMainWindow(parent, kWindowFrame),
       ui_(std::make_unique<Ui::MainWindow>()),
       language_(language),
-      status_(language == Language::Spanish ? kSpanishMainStatus : kEnglishMainStatus),
       P2_(P2)
 {
+    const LanguageScope scope(language);
     setObjectName(QString::fromLatin1(kMainWindowClass.in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
+    status_ = statusInItsLanguage();
     showPicture(*ui_->Image1, ":/pictures/main.jpg");
-    if (language == Language::Spanish)
-        applyTexts(*this, kSpanishMainCaptions);
     styleWelcomeLabel(*ui_->Label1);
     placeAsDesigned(*this);
     focusOnOpen(*ui_->Button1);
@@ -52,9 +71,18 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
     setStatus(status_.created);
     openFirstMenuOnF10();
+    keepContextMenusIn(language, *this);
 }
 
 MainWindow::~MainWindow() = default;
+
+MainWindow::Status MainWindow::statusInItsLanguage()
+{
+    Status status{translated(kStatusCreated), {}};
+    for (std::size_t i = 0; i < status.afterStepButton.size(); ++i)
+        status.afterStepButton[i] = translated(kStatusAfterStepButton[i]);
+    return status;
+}
 
 void MainWindow::connectCommands()
 {
@@ -81,9 +109,9 @@ void MainWindow::openFirstMenuOnF10()
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
-void MainWindow::setStatus(const char* text)
+void MainWindow::setStatus(const QString& text)
 {
-    ui_->Edit1->setText(QString::fromUtf8(text));
+    ui_->Edit1->setText(text);
 }
 
 void MainWindow::stepButtonClick(int step)
@@ -96,19 +124,19 @@ void MainWindow::stepMenuClick(int step)
 {
     // The questionnaire menu opens the English steps from either language.
     openStepWindow(Language::English, step, P2_);
-    setStatus(kStatusAfterStepMenu.at(static_cast<std::size_t>(step - 1)));
+    setStatus(QString::fromUtf8(kStatusAfterStepMenu.at(static_cast<std::size_t>(step - 1))));
 }
 
 void MainWindow::Button6Click()
 {
     openResultsWindow(P2_);
-    setStatus(status_.afterResultsButton);
+    setStatus(QString::fromUtf8(kStatusAfterResultsButton));
 }
 
 void MainWindow::Step51Click()
 {
     openResultsWindow(P2_);
-    setStatus(kStatusAfterResultsMenu);
+    setStatus(QString::fromUtf8(kStatusAfterResultsMenu));
 }
 
 void MainWindow::Button7Click()

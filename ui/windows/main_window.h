@@ -4,7 +4,9 @@
 #include "core/descriptor_banks.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -12,8 +14,6 @@ class MainWindow;
 }
 
 namespace velmora::ui {
-
-struct MainWindowStatus;
 
 // The hub of a run: opens the steps, the results and the trait selection, and says
 // in its status line what to do next. It holds no answers of its own.
@@ -39,11 +39,18 @@ private:
     void openFirstMenuOnF10();
     void stepButtonClick(int step);
     void stepMenuClick(int step);
-    void setStatus(const char* text);
+    void setStatus(const QString& text);
+
+    // The status lines in the window's language, looked up while it is built.
+    struct Status {
+        QString created;
+        std::array<QString, 4> afterStepButton; // Step 1..4 buttons
+    };
+    static Status statusInItsLanguage();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     Language language_;
-    const MainWindowStatus& status_;
+    Status status_;
     AInt& P2_;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/desktop/desktop_fit.h"
 #include "ui/windows/step_window_layout.h"
 #include "ui_step_window.h"
+#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 #include <array>
@@ -12,9 +13,6 @@ namespace velmora::ui {
 namespace {
 
 constexpr char kRowLetters[] = "abcdefghi";
-
-// The Spanish windows' caption, until the translation carries it.
-constexpr char kSpanishCaption[] = "Velmora Personality Analysis (Esp) - Paso %1 \u2014 made by the Velmora team";
 
 } // namespace
 
@@ -25,6 +23,7 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
       step_(step),
       P2_(P2)
 {
+    const LanguageScope scope(language);
     setObjectName(QString::fromLatin1(kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
@@ -35,8 +34,6 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     QFont labelFont = ui_->Label1->font();
     labelFont.setPixelSize(16);
     ui_->Label1->setFont(labelFont);
-    if (language == Language::Spanish)
-        setWindowTitle(QString::fromUtf8(kSpanishCaption));
     fillCaption(*this, QString::number(step));
     // Read out with the window as it opens, since the focus starts on Submit below it.
     setAccessibleDescription(ui_->Label1->text());
@@ -45,6 +42,7 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
     FormCreate();
+    keepContextMenusIn(language, *this);
 }
 
 StepWindow::~StepWindow() = default;

@@ -3,10 +3,12 @@
 #include "ui/version.h"
 #include "ui/windows/class_names.h"
 #include "ui/desktop/desktop_fit.h"
-#include "ui/windows/trait_window_texts.h"
 #include "ui_trait_window.h"
 #include "ui/windows/window_openers.h"
+#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
+
+#include <QCoreApplication>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -16,20 +18,20 @@ namespace velmora::ui {
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
 {
+    const LanguageScope scope(language);
     setObjectName(QString::fromLatin1(kTraitWindowClass.in(language)));
     applyBaseFont(*this);
     ui_->setupUi(this);
     showPicture(*ui_->Image1, ":/pictures/trait.jpg");
-    if (language == Language::Spanish)
-        applyTexts(*this, kSpanishTraitCaptions);
     fillCaption(*this, QString::fromLatin1(kVersion));
     placeAsDesigned(*this);
     groupOptions();
-    describeGroups(language);
+    describeGroups();
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
+    keepContextMenusIn(language, *this);
 }
 
 TraitWindow::~TraitWindow() = default;
@@ -49,10 +51,10 @@ void TraitWindow::groupOptions()
     }
 }
 
-void TraitWindow::describeGroups(Language language)
+void TraitWindow::describeGroups()
 {
-    const QString poles =
-        QString::fromUtf8(language == Language::Spanish ? kSpanishPolesOfGroup : kEnglishPolesOfGroup);
+    const QString poles = QCoreApplication::translate(
+        "TraitWindow", "%1 or %2", "what a group chooses between, for screen readers: its two options");
     for (const QButtonGroup* group : groups_) {
         const QList<QAbstractButton*> options = group->buttons();
         options.constFirst()->parentWidget()->setAccessibleDescription(

@@ -34,7 +34,7 @@ private slots:
 
 private:
     void groupOptions();
-    void describeGroups(Language language);
+    void describeGroups();
 
     std::unique_ptr<Ui::TraitWindow> ui_;
     std::array<QButtonGroup*, 4> groups_{};

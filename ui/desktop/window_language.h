@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/descriptor_banks.h"
+
+#include <QTranslator>
+
+#include <array>
+
+class QWidget;
+
+namespace velmora::ui {
+
+// While it lives, texts are looked up in this language: the program's own and Qt's.
+// A window is built inside one, so it keeps the language it was made in, and English
+// and Spanish windows stay open side by side. English needs no translator at all.
+class LanguageScope final {
+public:
+    explicit LanguageScope(Language language);
+    ~LanguageScope();
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    std::array<QTranslator, 2> translators_; // the program's texts, Qt's texts
+    bool installed_ = false;
+};
+
+// Qt makes a field's context menu (Undo, Cut, Copy, Paste…) only when it is opened,
+// long after its window was built: the window's fields and memos make theirs in the
+// window's language instead. Nothing to do for English, Qt's own language.
+void keepContextMenusIn(Language language, QWidget& window);
+
+} // namespace velmora::ui
