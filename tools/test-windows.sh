@@ -36,7 +36,9 @@ wineserver --persistent
 # Wine's own services start with the first program and then stay with the server: started
 # here, they do not hold on to the output pipe of the first test CTest lists.
 wine wineboot >/dev/null 2>&1
-(unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)")
+# Now and then a test program under Wine dies before its first line, with nothing of
+# ours run yet (the Wine client losing its server); a failed test gets one more go.
+(unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)" --repeat until-pass:2)
 # The checks below wait for the server to go quiet, which a persistent one never does.
 wineserver --kill
 wineserver --wait
