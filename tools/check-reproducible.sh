@@ -31,7 +31,7 @@ build_linux() {
 build_windows() {
     (cd "$1" && cmake --preset windows-qt -DVELMORA_BUILD_TESTS=OFF >/dev/null &&
         cmake --build --preset windows-qt >/dev/null && cd build-windows-qt && cpack -G NSIS >/dev/null)
-    cp "$1/build-windows-qt/app/velmora.exe" "$1/build-windows-qt"/velmora-*-win64.exe "$2/"
+    cp "$1/build-windows-qt/velmora.exe" "$1/build-windows-qt"/velmora-*-win64.exe "$2/"
 }
 
 if [[ " ${systems[*]} " == *" windows "* ]]; then

@@ -44,7 +44,9 @@ wineserver --kill
 wineserver --wait
 
 wine_display_start
-bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/app/velmora.exe"
+# qt_standard_project_setup() puts a Windows build's programs at the top of the build
+# folder, beside each other and their DLLs.
+bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/velmora.exe"
 
 rm -f "$build_dir"/velmora-*-win64.exe
 (cd "$build_dir" && cpack -G NSIS >/dev/null)

@@ -15,7 +15,7 @@ trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
-"$build_dir/wine-run.sh" "$build_dir/app/velmora.exe" &
+"$build_dir/wine-run.sh" "$build_dir/velmora.exe" &
 
 known=""
 # Waits for a window that was not on the display before and prints its id.
