@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Reads an ELF program and fails unless it carries every protection Debian's own
-# packages get: PIE, full RELRO (RELRO + BIND_NOW), stack protector, fortified calls.
+# packages get: PIE, full RELRO (RELRO + BIND_NOW), stack protector, fortified calls,
+# and no library search path of its own (RPATH or RUNPATH).
 # Works on stripped binaries: it only reads headers and dynamic symbols, and the
 # compile commands of the build that made the program, when given.
 set -euo pipefail
@@ -34,6 +35,11 @@ if ! grep -q 'GNU_RELRO' <<<"$headers"; then
 fi
 if ! grep -Eq '\(BIND_NOW\)|\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b' <<<"$dynamic"; then
     missing+=("BIND_NOW (immediate binding)")
+fi
+# Every library comes from the system's folders. A search path of our own would be
+# read before them, and an empty entry in it means the current folder.
+if grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+    missing+=("no RPATH or RUNPATH (found $(grep -Eo '(Library rpath|Library runpath): \[[^]]*\]' <<<"$dynamic"))")
 fi
 if ! grep -q '__stack_chk_fail' <<<"$symbols"; then
     missing+=("stack protector (__stack_chk_fail)")
@@ -75,4 +81,4 @@ if ((${#missing[@]} > 0)); then
     printf '  %s\n' "${missing[@]}" >&2
     exit 1
 fi
-echo "$binary: PIE, full RELRO, BIND_NOW, stack protector; fortified by $fortified_by"
+echo "$binary: PIE, full RELRO, BIND_NOW, stack protector, no search path of its own; fortified by $fortified_by"
