@@ -16,5 +16,22 @@ TEST(SystemFontFamily, IsFoundByItsOwnNameOnly)
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
 
+// Start-up asks about fonts right after waiting for the preload, and a caller that never
+// waits still ends with the thread joined. Questions asked while it still loads get the
+// same answers (fontconfig guards its set-up), only later.
+TEST(FontConfigurationPreload, AnswersStayTheSameWhileAndAfterItLoads)
+{
+    {
+        FontConfigurationPreload loading;
+        EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
+        EXPECT_FALSE(systemHasFontFamily(QStringLiteral("sans-serif")));
+    } // never waited for: joined as it goes
+    FontConfigurationPreload preload;
+    preload.wait();
+    preload.wait(); // a second wait has nothing left to wait for
+    EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
+    EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
+}
+
 } // namespace
 } // namespace velmora::ui

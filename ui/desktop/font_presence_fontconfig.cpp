@@ -33,4 +33,9 @@ bool systemHasFontFamily(const QString& family)
     return fonts != nullptr && fonts->nfont > 0;
 }
 
+// fontconfig's first call parses its configuration files and maps its font caches, about
+// ten milliseconds. It guards that set-up for threads, and Qt draws with the same
+// configuration afterwards.
+FontConfigurationPreload::FontConfigurationPreload() : loader_([] { FcInit(); }) {}
+
 } // namespace velmora::ui

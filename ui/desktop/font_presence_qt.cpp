@@ -10,4 +10,7 @@ bool systemHasFontFamily(const QString& family)
     return QFontDatabase::hasFamily(family);
 }
 
+// Qt's database is filled on its first use and needs the application object.
+FontConfigurationPreload::FontConfigurationPreload() = default;
+
 } // namespace velmora::ui
