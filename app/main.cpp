@@ -1,7 +1,6 @@
 #include "app/app_setup.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "ui/desktop/font_presence.h"
 #include "ui/windows/start_window.h"
 
 #include <QApplication>
@@ -10,11 +9,9 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = velmora::ui::answerInformationRequest(argc, argv))
         return *status;
-    velmora::ui::FontConfigurationPreload fontConfiguration; // while Qt connects to the display
     const std::unique_ptr<QApplication> app = velmora::ui::openApplication(argc, argv);
     if (!app)
         return 1; // it has said why
-    fontConfiguration.wait();
     velmora::ui::configureApplication(*app);
 
     velmora::AInt P2{}; // the answers of this run, shared by every window

@@ -16,19 +16,16 @@ TEST(SystemFontFamily, IsFoundByItsOwnNameOnly)
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
 
-// Start-up asks about fonts right after waiting for the preload, and a caller that never
-// waits still ends with the thread joined. Questions asked while it still loads get the
-// same answers (fontconfig guards its set-up), only later.
+// Questions asked while the configuration still loads get the same answers as after it
+// (fontconfig guards its set-up for threads), and the thread is joined as the preload goes.
 TEST(FontConfigurationPreload, AnswersStayTheSameWhileAndAfterItLoads)
 {
     {
-        FontConfigurationPreload loading;
+        const FontConfigurationPreload loading;
         EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
         EXPECT_FALSE(systemHasFontFamily(QStringLiteral("sans-serif")));
-    } // never waited for: joined as it goes
-    FontConfigurationPreload preload;
-    preload.wait();
-    preload.wait(); // a second wait has nothing left to wait for
+    }
+    { const FontConfigurationPreload loadedAndGone; }
     EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }

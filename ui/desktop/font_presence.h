@@ -11,25 +11,21 @@ namespace velmora::ui {
 // system than drawing that window will need anyway.
 bool systemHasFontFamily(const QString& family);
 
-// Loads the system's font configuration on a thread of its own, for a program that asks
-// about fonts soon after start-up. Made before the application object, whose
-// construction mostly waits on the display and the session bus, it has the configuration
-// ready by the time the first question comes, instead of reading it then. Where Qt keeps
-// its own font database, there is nothing to load ahead and it starts no thread.
+// Loads the system's font configuration on a thread of its own while it lives, and
+// waits for it as it goes. Made around the construction of the application object, which
+// mostly waits on the display and the session bus, it has the configuration ready for the
+// first question about fonts instead of reading it then. Where Qt keeps its own font
+// database, there is nothing to load ahead and it starts no thread.
 class FontConfigurationPreload final {
 public:
     FontConfigurationPreload();
-    ~FontConfigurationPreload() { wait(); }
-    FontConfigurationPreload(const FontConfigurationPreload&) = delete;
-    FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
-
-    // Until the configuration is loaded. Ask nothing about fonts before this returns, or
-    // the question loads a second configuration alongside.
-    void wait()
+    ~FontConfigurationPreload()
     {
         if (loader_.joinable())
             loader_.join();
     }
+    FontConfigurationPreload(const FontConfigurationPreload&) = delete;
+    FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
 
 private:
     std::thread loader_;
