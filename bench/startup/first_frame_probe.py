@@ -11,7 +11,7 @@ Times on a busy machine move a lot; the turns keep both sides under the same loa
 the ratio moves much less. A first pair is run and left out: the first program on a
 new server also starts the session's message bus, which the others then share. Within
 a pair the order alternates, so neither side always runs on the other's warm caches,
-and each run waits until the one before has been cleaned up after.
+and each run is followed by a pause of a quarter second.
 
     bench/startup/first_frame_probe.py [--pairs N] [--build DIR]
 """
@@ -56,7 +56,7 @@ def first_frame(x, program, environment):
     start = time.monotonic()
     child = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     created = {}  # Qt creates helper windows first: the one mapped is the one that counts
-    mapped = window = None
+    made = mapped = window = None
     try:
         while True:
             event = x.next_event()
@@ -65,7 +65,9 @@ def first_frame(x, program, environment):
                 created[event.window.id] = now - start
             elif event.type == X.MapNotify and mapped is None and event.window != root:
                 mapped, window = now - start, event.window.get_geometry()
-                made = created.get(event.window.id, float("nan"))
+                if event.window.id not in created:
+                    sys.exit(f"{program}: a window was mapped without being created while watched")
+                made = created[event.window.id]
             elif event.__class__.__name__ == "DamageNotify" and mapped is not None:
                 area = event.area
                 if (area.x < window.x + window.width and window.x < area.x + area.width
@@ -83,9 +85,11 @@ def quartiles(values):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--pairs", type=int, default=11)
+    parser.add_argument("--pairs", type=int, default=11, help="measured pairs, at least 2 (default 11)")
     parser.add_argument("--build", default="build")
     options = parser.parse_args()
+    if options.pairs < 2:
+        parser.error("--pairs: quartiles need at least 2 pairs")
     programs = {"velmora": os.path.join(options.build, "app", "velmora"),
                 "bare Qt": os.path.join(options.build, "bench", "bare_start_window")}
 

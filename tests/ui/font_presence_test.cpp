@@ -1,5 +1,7 @@
 #include "ui/desktop/font_presence.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 namespace velmora::ui {
@@ -16,19 +18,37 @@ TEST(SystemFontFamily, IsFoundByItsOwnNameOnly)
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
 
-// Questions asked while the configuration still loads get the same answers as after it
-// (fontconfig guards its set-up for threads), and the thread is joined as the preload goes.
-TEST(FontConfigurationPreload, AnswersStayTheSameWhileAndAfterItLoads)
+// This program has no application object and asks fontconfig nothing before: each test
+// runs in a process of its own, so here the question really comes while the thread loads.
+// Both then load (fontconfig keeps one configuration), and the answers are the same.
+TEST(FontConfigurationPreload, AnswersAreTheSameWhileItLoads)
 {
     {
         const FontConfigurationPreload loading;
         EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
         EXPECT_FALSE(systemHasFontFamily(QStringLiteral("sans-serif")));
-    }
-    { const FontConfigurationPreload loadedAndGone; }
+    } // joined as it goes
     EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
+
+// A launcher's start-up notification id is taken out of the environment by Qt while the
+// thread would be reading it: then nothing loads ahead.
+class LoadingAhead : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoadingAhead, StaysAwayWhileTheEnvironmentHoldsAStartupId)
+{
+    const char* name = GetParam();
+    ASSERT_FALSE(qEnvironmentVariableIsSet(name)) << "the test sets it itself";
+    EXPECT_TRUE(canLoadFontConfigurationAhead());
+    qputenv(name, "launcher-id-1");
+    EXPECT_FALSE(canLoadFontConfigurationAhead()) << name;
+    { const FontConfigurationPreload none; } // starts nothing, so nothing races the removal
+    qunsetenv(name);
+    EXPECT_TRUE(canLoadFontConfigurationAhead());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupIds, LoadingAhead, ::testing::Values("DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"));
 
 } // namespace
 } // namespace velmora::ui
