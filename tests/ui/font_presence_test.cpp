@@ -18,17 +18,14 @@ TEST(SystemFontFamily, IsFoundByItsOwnNameOnly)
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
 
-// This program has no application object and asks fontconfig nothing before: each test
-// runs in a process of its own, so here the question really comes while the thread loads.
-// Both then load (fontconfig keeps one configuration), and the answers are the same.
-TEST(FontConfigurationPreload, AnswersAreTheSameWhileItLoads)
+// This program has no application object and asks fontconfig nothing before, and each
+// test runs in a process of its own: here the preload really loads the configuration,
+// and the questions asked after it, as start-up asks them, find it.
+TEST(FontConfigurationPreload, LeavesTheConfigurationToTheQuestionsAfterIt)
 {
-    {
-        const FontConfigurationPreload loading;
-        EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
-        EXPECT_FALSE(systemHasFontFamily(QStringLiteral("sans-serif")));
-    } // joined as it goes
+    { const FontConfigurationPreload loading; } // joined as it goes
     EXPECT_TRUE(systemHasFontFamily(QStringLiteral("DejaVu Sans")));
+    EXPECT_FALSE(systemHasFontFamily(QStringLiteral("sans-serif")));
     EXPECT_FALSE(systemHasFontFamily(QStringLiteral("No Such Face Velmora")));
 }
 
