@@ -1,6 +1,7 @@
 #include "ui/desktop/window_support.h"
 
 #include "ui/desktop/screen_placement.h"
+#include "ui/desktop/window_state_guard.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,8 +25,7 @@ void applyBaseFont(QWidget& window)
 
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
 {
-    // Nothing in the windows follows a resize, so none is offered.
-    window.setFixedSize(clientSize);
+    fixWindowSize(window, clientSize);
     const QScreen* screen = screenFor(designedPosition);
     if (screen == nullptr) {
         window.move(designedPosition);
@@ -34,6 +34,17 @@ void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
     // A window reaching past the screen edge could not be answered: it is moved just enough.
     const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins()));
     window.move(keptInside(wantedFrame, screen->availableGeometry()));
+}
+
+void fixWindowSize(QWidget& window, QSize clientSize)
+{
+    // Nothing in the windows follows a resize, so none is offered.
+    window.setFixedSize(clientSize);
+    const Qt::WindowFlags fixedFrame =
+        window.windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+    if (fixedFrame != window.windowFlags())
+        window.setWindowFlags(fixedFrame);
+    refuseMaximisedAndFullScreen(window);
 }
 
 void placeAsDesigned(QWidget& window)

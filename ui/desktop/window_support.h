@@ -22,8 +22,13 @@ inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindow
                                                 | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                                 | Qt::WindowCloseButtonHint;
 
-// A window opens with its designed client size, fixed, at its designed screen position,
-// or as near to it as keeps its whole frame on the screen.
+// Keeps a window at its designed client size for good: fixed, offering neither maximise
+// nor full screen in its frame, and leaving either state at once should a desktop set it
+// anyway. The one place where a window's fixed size and its frame's buttons are decided.
+void fixWindowSize(QWidget& window, QSize clientSize);
+
+// A window opens with its designed client size, fixed (fixWindowSize), at its designed
+// screen position, or as near to it as keeps its whole frame on the screen.
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize);
 
 // The same for a window whose form gives both: the size of its top-level geometry, and

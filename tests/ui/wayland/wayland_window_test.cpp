@@ -1,0 +1,153 @@
+// The windows as a client of a real Wayland compositor (weston, started by with-weston.sh):
+// each opens at its designed size, a whole run works, and a maximise request on any window
+// leaves the program running with its answers as they were. A fatal protocol error ends
+// the whole test program (Qt exits with status 1), so a crash fails the CTest test even
+// where no single check could see it.
+#include "expected_answers.h"
+#include "gui_test_support.h"
+#include "ui/desktop/window_support.h"
+#include "ui/windows/start_window.h"
+#include "window_oracle.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace velmora::ui::gui_test {
+namespace {
+
+using test_support::everyWindowKind;
+using test_support::WindowKind;
+
+// Waits until the compositor has shown the window and given it the keyboard, as a user's
+// first look at it.
+void waitUntilShown(QWidget* window)
+{
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
+}
+
+// Lets the compositor answer what was asked (its configure events arrive, are applied and
+// acknowledged) and has the window draw and commit a frame on top, as any click would:
+// a commit that contradicts an acknowledged state is where the compositor ends the
+// connection.
+void letTheCompositorAnswer(QWidget* window)
+{
+    for (int round = 0; round < 3; ++round) {
+        QTest::qWait(100);
+        if (window != nullptr)
+            window->repaint();
+    }
+}
+
+class WaylandTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
+            << "run under with-weston.sh, which sets QT_QPA_PLATFORM=wayland";
+    }
+};
+
+class WaylandWindow : public WaylandTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    QWidget* openIt()
+    {
+        QWidget* window = test_support::openWindowOf(GetParam(), P2);
+        waitUntilShown(window);
+        return window;
+    }
+};
+
+TEST_P(WaylandWindow, OpensAtItsDesignedSize)
+{
+    QWidget* window = openIt();
+    letTheCompositorAnswer(window);
+    EXPECT_EQ(window->size(), GetParam().clientSize);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->size(), GetParam().clientSize);
+}
+
+// Whether the window has come back to the normal state at its designed size, within a
+// few seconds: a window left maximised or full screen fails here.
+bool settlesBackAt(QWidget* window, QSize designedSize)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return window->windowHandle()->windowStates() == Qt::WindowNoState
+                   && window->windowState() == Qt::WindowNoState && window->size() == designedSize;
+        },
+        5000);
+}
+
+// The request goes out as Qt's own title bar sends it when its maximise button is
+// clicked: QWindow::setWindowStates on the window's QWindow, which Qt's Wayland plugin
+// turns into xdg_toplevel.set_maximized, and weston answers with a maximised configure.
+TEST_P(WaylandWindow, SurvivesAMaximiseRequestWithItsAnswers)
+{
+    const AInt given{{1, 0, 1, 1}};
+    P2 = given;
+    QWidget* window = openIt();
+    letTheCompositorAnswer(window);
+
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    letTheCompositorAnswer(window);
+
+    EXPECT_TRUE(settlesBackAt(window, GetParam().clientSize));
+    letTheCompositorAnswer(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), GetParam().clientSize);
+    EXPECT_EQ(P2, given);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, WaylandWindow, ::testing::ValuesIn(everyWindowKind()), kindName);
+
+// Full screen, asked the same way: weston would accept the smaller surface, but the
+// window still comes back to its designed size in the normal state.
+TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
+{
+    QWidget* start = openWindow<StartWindow>(P2);
+    waitUntilShown(start);
+    const QSize designed = start->size();
+    start->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    letTheCompositorAnswer(start);
+    EXPECT_TRUE(settlesBackAt(start, designed));
+}
+
+// Start, main, one step with five ticks and Submit, the results, the trait selection and
+// its Process: the answers reach the record, and every window opened on the way.
+TEST_F(WaylandTest, AWholeRunWorks)
+{
+    QWidget* start = openWindow<StartWindow>(P2);
+    waitUntilShown(start);
+    QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    waitUntilShown(main);
+
+    QWidget* step = windowOpenedBy(QStringLiteral("TForm3"), [&] { click(main, QStringLiteral("Button2")); });
+    waitUntilShown(step);
+    const test_support::ShownTexts shown = test_support::readShownTexts(*step);
+    for (int row : {2, 3, 4, 6, 7})
+        click(step, QStringLiteral("CheckBox%1").arg(row));
+    const std::optional<std::int32_t> pole =
+        test_support::polePickedByTicks(*step, shown, Language::English, 1);
+    ASSERT_TRUE(pole.has_value());
+    click(step, QStringLiteral("Button1"));
+    settleDeletions();
+    EXPECT_EQ(P2[1], *pole);
+
+    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    waitUntilShown(results);
+    EXPECT_EQ(memoOpening(*results), expectedMemoOpening(P2));
+
+    QWidget* traits = windowOpenedBy(QStringLiteral("TForm9"), [&] { click(main, QStringLiteral("Button7")); });
+    waitUntilShown(traits);
+    for (int group = 1; group <= 4; ++group)
+        click(traits, QStringLiteral("RadioGroup%1Item1").arg(group));
+    QWidget* report = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(traits, QStringLiteral("Button1")); });
+    waitUntilShown(report);
+    EXPECT_EQ(P2, (AInt{{1, 1, 1, 1}}));
+    EXPECT_EQ(memoOpening(*report), expectedMemoOpening(P2));
+}
+
+} // namespace
+} // namespace velmora::ui::gui_test
