@@ -35,19 +35,31 @@ constexpr bool kJudgesSessions =
     false;
 #endif
 
+// The platform names a "a;b" list asks for, without their options.
+QStringList askedPlatforms(const QString& platforms)
+{
+    QStringList names;
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        names.append(entry.section(QLatin1Char(':'), 0, 0).trimmed());
+    return names;
+}
+
 void oneLineOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         return;
     }
-    std::fputs("velmora: cannot open a window: the graphical session's display could not be reached\n", stderr);
+    // Read again here, as it stood when Qt gave up: a message handler has no other way in.
+    const SessionEnvironment environment{qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
+                                         qEnvironmentVariable("WAYLAND_DISPLAY")};
+    const QString line = failedStartLine(environment, availablePlatformsIn(message));
+    std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     std::_Exit(1);
 }
 
-// Only X11 and Wayland are judged: other platforms bring their own screen, and where
-// they fail, Qt's own message is the better one.
+// Only X11 and Wayland are judged: other platforms bring their own screen.
 bool judgesSession(const SessionEnvironment& environment)
 {
     return kJudgesSessions && allNeedSessionDisplay(environment.platform);
@@ -58,8 +70,11 @@ class PlatformStartGuard final {
 public:
     PlatformStartGuard()
     {
-        // Qt's own warnings about the failed connection would only repeat that line.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.xcb=false\nqt.qpa.plugin=false"));
+        // Qt's own warnings about the failed connection or plugin would only repeat that
+        // line; Qt's Wayland plugin gives its one ("Failed to create wl_display") without
+        // a category, as a critical message.
+        QLoggingCategory::setFilterRules(QStringLiteral(
+            "qt.qpa.xcb=false\nqt.qpa.wayland=false\nqt.qpa.plugin=false\ndefault.critical=false"));
         qInstallMessageHandler(oneLineOnFatal);
     }
     ~PlatformStartGuard()
@@ -86,6 +101,47 @@ SessionEnvironment sessionEnvironment(int argc, const char* const argv[])
     return environment;
 }
 
+QStringList availablePlatformsIn(const QString& fatalMessage)
+{
+    const QString lead = QStringLiteral("Available platform plugins are:");
+    const qsizetype start = fatalMessage.indexOf(lead);
+    if (start < 0)
+        return {};
+    QString list = fatalMessage.mid(start + lead.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (list.endsWith(QLatin1Char('.')))
+        list.chop(1);
+    QStringList names;
+    for (const QString& name : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names.append(name.trimmed());
+    return names;
+}
+
+QString failedStartLine(const SessionEnvironment& environment, const QStringList& availablePlatforms)
+{
+    const QString opening = QStringLiteral("velmora: cannot open a window: ");
+    if (availablePlatforms.isEmpty()) // not Qt's message about its plugins
+        return opening + QStringLiteral("the graphical session's display could not be reached");
+    const QStringList asked = askedPlatforms(environment.platform);
+    // Unasked, Qt tries Wayland first in a Wayland session, then X11 where DISPLAY is set.
+    const bool waylandTried = asked.isEmpty() ? !environment.waylandDisplay.isEmpty()
+                                              : asked.contains(QLatin1String("wayland"));
+    if (waylandTried && !availablePlatforms.contains(QLatin1String("wayland"))) {
+        return opening + QStringLiteral("this Wayland session needs Qt's Wayland plugin (the package qt6-wayland)")
+               + (asked.isEmpty() ? QStringLiteral(", and no X display could be reached instead") : QString());
+    }
+    const bool noneExists = !asked.isEmpty() && std::none_of(asked.begin(), asked.end(), [&](const QString& name) {
+        return availablePlatforms.contains(name);
+    });
+    if (noneExists) {
+        return opening
+               + QStringLiteral("Qt has no platform named \"%1\"; it has %2")
+                     .arg(asked.join(QStringLiteral("\" or \"")), availablePlatforms.join(QStringLiteral(", ")));
+    }
+    if (!allNeedSessionDisplay(environment.platform))
+        return opening + QStringLiteral("Qt's platform \"%1\" could not start").arg(asked.join(QStringLiteral(";")));
+    return opening + QStringLiteral("the graphical session's display could not be reached");
+}
+
 QString missingSession(const SessionEnvironment& environment)
 {
     if (!judgesSession(environment))
@@ -108,7 +164,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
     // configuration loads meanwhile, while Qt mostly waits on the display, and is
     // waited for on return.
     const FontConfigurationPreload fontConfiguration;
-    if (!judgesSession(environment))
+    if (!kJudgesSessions)
         return std::make_unique<QApplication>(argc, argv);
     const PlatformStartGuard guard;
     return std::make_unique<QApplication>(argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,11 +23,20 @@ SessionEnvironment sessionEnvironment(int argc, const char* const argv[]);
 // bring their own screen.
 QString missingSession(const SessionEnvironment& environment);
 
+// The names Qt's fatal start-up message lists after "Available platform plugins are:".
+QStringList availablePlatformsIn(const QString& fatalMessage);
+
+// The one line for a start that Qt could not complete, given the platform plugins Qt
+// has: a platform asked for by name that Qt does not have, a Wayland session without
+// Qt's Wayland plugin (and no X display to fall back on), or a display not reached.
+QString failedStartLine(const SessionEnvironment& environment, const QStringList& availablePlatforms);
+
 // The application object, or null when no window could open: then one line on stderr
 // has said why, and the program should end with status 1. Qt's own fatal start-up error
-// (a display named but not reachable) is turned into such a line and status 1 as well,
-// instead of an abort with advice to reinstall. Where the application is made, the
-// system's font configuration is loaded too by the time it returns.
+// (a display named but not reachable, a platform plugin missing) is turned into such a
+// line (failedStartLine) and status 1 as well, instead of an abort with advice to
+// reinstall. Where the application is made, the system's font configuration is loaded
+// too by the time it returns.
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
 
 } // namespace velmora::ui

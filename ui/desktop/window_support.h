@@ -15,12 +15,9 @@ namespace velmora::ui {
 // Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
 
-// Every window's frame: title, menu, minimise and close, but no maximise button, since
-// nothing in the windows follows a resize (X11 window managers would show one even for
-// a window of fixed size). Given at construction, where it costs nothing.
-inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                                | Qt::WindowCloseButtonHint;
+// What every window is made with. Its frame's buttons are set by fixWindowSize, which
+// each window calls before it is first shown.
+inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window;
 
 // Keeps a window at its designed client size for good: fixed, offering neither maximise
 // nor full screen in its frame, and leaving either state at once should a desktop set it

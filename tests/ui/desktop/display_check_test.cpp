@@ -49,6 +49,65 @@ TEST_P(MissingSessionTest, OnlyADisplayServerWithNoDisplayIsMissing)
 INSTANTIATE_TEST_SUITE_P(Sessions, MissingSessionTest, ::testing::ValuesIn(kSessions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What Qt 6.4 says when no platform plugin could start, with the plugins it has.
+const QString kQtFatalWithoutWayland = QStringLiteral(
+    "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+    "application may fix this problem.\n\nAvailable platform plugins are: eglfs, linuxfb, minimal, offscreen, xcb.\n");
+const QString kQtFatalWithWayland = QStringLiteral(
+    "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
+    "application may fix this problem.\n\nAvailable platform plugins are: wayland-egl, offscreen, xcb, wayland.\n");
+
+TEST(FailedStart, ReadsTheAvailablePluginsFromQtsMessage)
+{
+    EXPECT_EQ(availablePlatformsIn(kQtFatalWithoutWayland),
+              (QStringList{QStringLiteral("eglfs"), QStringLiteral("linuxfb"), QStringLiteral("minimal"),
+                           QStringLiteral("offscreen"), QStringLiteral("xcb")}));
+    EXPECT_TRUE(availablePlatformsIn(QStringLiteral("some other fatal error")).isEmpty());
+}
+
+struct FailedStartCase {
+    const char* name;
+    SessionEnvironment environment;
+    const QString* qtMessage;
+    const char* said; // a phrase the line must hold
+    const char* notSaid; // and one it must not
+};
+
+const FailedStartCase kFailedStarts[] = {
+    {"WaylandSessionWithoutPlugin", {QString(), QString(), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland,
+     "qt6-wayland", "platform named"},
+    {"WaylandSessionWithXDisplayGoneWithoutPlugin",
+     {QString(), QStringLiteral(":5"), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland, "qt6-wayland", "named"},
+    {"WaylandAskedWithoutPlugin", {QStringLiteral("wayland"), QString(), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland, "qt6-wayland", "X display"},
+    {"WaylandSessionUnreachable", {QString(), QString(), QStringLiteral("wayland-9")}, &kQtFatalWithWayland,
+     "display could not be reached", "qt6-wayland"},
+    {"X11Unreachable", {QString(), QStringLiteral(":1999"), QString()}, &kQtFatalWithoutWayland,
+     "display could not be reached", "qt6-wayland"},
+    {"NoSuchPlatform", {QStringLiteral("nosuch"), QStringLiteral(":0"), QString()}, &kQtFatalWithWayland,
+     "no platform named \"nosuch\"", "qt6-wayland"},
+    {"NoSuchPlatformWithOptions", {QStringLiteral("nosuch:opt=1"), QString(), QString()}, &kQtFatalWithWayland,
+     "no platform named \"nosuch\"", "opt=1"},
+    {"ExistingPlatformFailing", {QStringLiteral("eglfs"), QString(), QString()}, &kQtFatalWithoutWayland,
+     "\"eglfs\" could not start", "display"},
+};
+
+class FailedStartTest : public ::testing::TestWithParam<FailedStartCase> {};
+
+TEST_P(FailedStartTest, OneLineSaysWhatIsMissing)
+{
+    const FailedStartCase& start = GetParam();
+    const QString line = failedStartLine(start.environment, availablePlatformsIn(*start.qtMessage));
+    EXPECT_TRUE(line.startsWith(QLatin1String("velmora: cannot open a window: "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QLatin1String(start.said))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1String(start.notSaid))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(line.contains(QLatin1String("einstall")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FailedStartTest, ::testing::ValuesIn(kFailedStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SessionEnvironment, ThePlatformArgumentOutranksTheEnvironment)
 {
     const QByteArray original = qgetenv("QT_QPA_PLATFORM");

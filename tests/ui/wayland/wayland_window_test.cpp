@@ -66,6 +66,8 @@ TEST_P(WaylandWindow, OpensAtItsDesignedSize)
     EXPECT_EQ(window->size(), GetParam().clientSize);
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->size(), GetParam().clientSize);
+    // What the window asks of its frame: neither maximise nor full screen.
+    EXPECT_FALSE(window->windowHandle()->flags() & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
 }
 
 // Whether the window has come back to the normal state at its designed size, within a
