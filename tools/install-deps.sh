@@ -26,6 +26,8 @@ default_packages=(
     lintian                      # the release preset's test holds the .deb to no errors or warnings
     g++-mingw-w64-x86-64-posix   # the windows preset's cross compiler (with its objdump)
     imagemagick                  # tools/make-pictures.sh: the window pictures
+    weston                       # the windows_under_weston test's compositor (headless, started by the test)
+    qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
 )
 if ((${#packages[@]} == 0)); then
