@@ -21,9 +21,13 @@ constexpr Qt::WindowStates kRefusedStates = Qt::WindowMaximized | Qt::WindowFull
 // lifted the moment the request leaves (QWindow announces it synchronously, before the
 // compositor can answer), the window commits one frame at the size the compositor gave,
 // and then asks to leave the state; back in the normal state it is fixed again at its
-// designed size. Full screen takes the same path. X11 window managers and Windows never
-// offer either state for a fixed-size window (no maximise hint, equal minimum and
-// maximum size), so there only a request from elsewhere ends here.
+// designed size. Full screen takes the same path (weston would accept the smaller
+// surface there, but the window would stand alone on a black screen). A compositor that
+// maximised the window unasked could not be answered this way, as the state comes with no
+// warning; GNOME's and KDE's never do so for a window whose minimum and maximum sizes are
+// equal, and weston maximises only on request. X11 window managers and Windows never
+// offer either state for a fixed-size window (no maximise hint, equal minimum and maximum
+// size), so there only a request from elsewhere ends here.
 class WindowStateGuard final : public QObject {
 public:
     explicit WindowStateGuard(QWidget& window) : QObject(&window), window_(window)
