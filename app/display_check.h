@@ -25,8 +25,7 @@ QString missingSession(const SessionEnvironment& environment);
 // The application object, or null when no window could open: then one line on stderr
 // has said why, and the program should end with status 1. Qt's own fatal start-up error
 // (a display named but not reachable) is turned into such a line and status 1 as well,
-// instead of an abort with advice to reinstall. Where the application is made, the
-// system's font configuration is loaded too by the time it returns.
+// instead of an abort with advice to reinstall.
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
 
 } // namespace velmora::ui
