@@ -50,16 +50,18 @@ fresh_umask=$(other_than "$(umask)" 0002 0022)
 fresh_locale=$(other_than "${LC_ALL:-${LANG:-}}" C.UTF-8 C)
 
 # The artefacts of one build folder, copied to DEST under fixed names; packing goes to
-# a scratch folder, so the build folder keeps no package it did not have.
+# a scratch folder, so the build folder keeps no package it did not have. cpack gives
+# the .deb's folders and its members the packing user's umask, so both sides pack under
+# the usual 022; the builds themselves run under different ones.
 pack_linux() {
     local build=$1 dest=$2
-    (cd "$build" && cpack -G DEB -B "$dest/pack" >/dev/null)
+    (umask 0022 && cd "$build" && cpack -G DEB -B "$dest/pack" >/dev/null)
     cp "$build/app/velmora" "$dest/pack"/velmora_*.deb "$dest/"
     rm -rf "$dest/pack"
 }
 pack_windows() {
     local build=$1 dest=$2
-    (cd "$build" && cpack -G NSIS -B "$dest/pack" >/dev/null)
+    (umask 0022 && cd "$build" && cpack -G NSIS -B "$dest/pack" >/dev/null)
     cp "$build/velmora.exe" "$dest/pack"/velmora-*-win64.exe "$dest/"
     rm -rf "$dest/pack"
 }
