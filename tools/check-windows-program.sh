@@ -9,14 +9,16 @@
 set -euo pipefail
 
 quit_after_ms=8000
-start_title=$1
+# Wine hands each window's title to its X window, so the display shows which opened. The
+# title is matched up to its first character beyond ASCII, which reaches X in the encoding
+# Wine picks for it.
+start_title=$(LC_ALL=C sed 's/[^ -~].*//; s/ *$//' <<<"$1")
 shift
 
-# Wine hands each window's title to its X window, so the display shows which opened.
 titled_window_open() {
     local id
     for id in $(xdotool search --name . 2>/dev/null); do
-        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" != "$start_title" ]] || return 0
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" != "$start_title"* ]] || return 0
     done
     return 1
 }
