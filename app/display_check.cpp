@@ -1,7 +1,5 @@
 #include "app/display_check.h"
 
-#include "ui/desktop/font_presence.h"
-
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -160,10 +158,6 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(missing));
         return nullptr;
     }
-    // The first windows ask about fonts as soon as the application exists: the font
-    // configuration loads meanwhile, while Qt mostly waits on the display, and is
-    // waited for on return.
-    const FontConfigurationPreload fontConfiguration;
     if (!kJudgesSessions)
         return std::make_unique<QApplication>(argc, argv);
     const PlatformStartGuard guard;

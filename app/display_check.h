@@ -35,8 +35,7 @@ QString failedStartLine(const SessionEnvironment& environment, const QStringList
 // has said why, and the program should end with status 1. Qt's own fatal start-up error
 // (a display named but not reachable, a platform plugin missing) is turned into such a
 // line (failedStartLine) and status 1 as well, instead of an abort with advice to
-// reinstall. Where the application is made, the system's font configuration is loaded
-// too by the time it returns.
+// reinstall.
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
 
 } // namespace velmora::ui

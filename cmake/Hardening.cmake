@@ -31,7 +31,7 @@ if(NOT VELMORA_SANITIZE)
 endif()
 
 # Whether glibc fortified anything shows in the program only where a call had
-# a buffer size known at compile time; tools/check-hardening.sh falls back on
+# a buffer size known at compile time; tests/packaging/check-hardening.sh falls back on
 # the compile commands, so every build writes them.
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 

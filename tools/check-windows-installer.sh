@@ -4,11 +4,13 @@
 # Programs entry with publisher, version, icon and size), starts the installed
 # program, uninstalls it and checks everything went again. Prints the installer's
 # size and the installed size. Needs WINEPREFIX and DISPLAY.
-#   check-windows-installer.sh INSTALLER VERSION
+#   check-windows-installer.sh INSTALLER VERSION START_CAPTION
+# (START_CAPTION: as check-windows-program.sh takes it.)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 installer=$1
 version=$2
+start_caption=$3
 
 install_dir="$WINEPREFIX/drive_c/Program Files/Velmora"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
@@ -39,7 +41,7 @@ estimated_kib=$(( $(entry_value EstimatedSize) ))
 echo "installer: $(stat -c %s "$installer") bytes; installed: $(du -sb "$install_dir" | cut -f1) bytes"
 
 # Only what the installer brought: no build folder on the DLL search path.
-env -u WINEPATH bash "$here/check-windows-program.sh" wine 'C:\Program Files\Velmora\bin\velmora.exe'
+env -u WINEPATH bash "$here/check-windows-program.sh" "$start_caption" wine 'C:\Program Files\Velmora\bin\velmora.exe'
 
 wine 'C:\Program Files\Velmora\Uninstall.exe' /S
 settle

@@ -45,11 +45,16 @@ wineserver --wait
 
 wine_display_start
 # qt_standard_project_setup() puts a Windows build's programs at the top of the build
-# folder, beside each other and their DLLs.
-bash tools/check-windows-program.sh "$build_dir/wine-run.sh" "$build_dir/velmora.exe"
+# folder, beside each other and their DLLs. The start window's caption comes from the
+# tests' record of the design, which the build prints.
+start_caption=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r' \
+    | awk -F'\t' '$1 == "TForm2" && $2 == "caption" { print $3 }')
+[[ -n $start_caption ]] || { echo "window_oracle_dump.exe gave no start window caption" >&2; exit 1; }
+bash tools/check-windows-program.sh "$start_caption" "$build_dir/wine-run.sh" "$build_dir/velmora.exe"
 
 rm -f "$build_dir"/velmora-*-win64.exe
 (cd "$build_dir" && cpack -G NSIS >/dev/null)
 installer=$(ls "$build_dir"/velmora-*-win64.exe)
-bash tools/check-windows-installer.sh "$installer" "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")"
+bash tools/check-windows-installer.sh "$installer" \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")" "$start_caption"
 echo "Windows: tests, program and installer pass under Wine"

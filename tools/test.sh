@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures, builds and tests every build variant
-# through its CMake preset, each tree testing itself:
+# through its CMake workflow preset (CMakePresets.json), each tree testing itself:
 #   default   the suites, the GUI tests, the core and report suites under valgrind, the storm
 #   sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, with leak checks
 #   release   the hardened program as it is packaged, its install tree, the .deb under lintian
@@ -12,14 +12,12 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 
+# The workflows' test steps run CTest, which takes its parallelism from here.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 failed=()
 for preset in default sanitize release windows; do
     echo "=== $preset"
-    if ! { cmake --preset "$preset" >/dev/null &&
-        cmake --build --preset "$preset" &&
-        ctest --preset "$preset" --parallel "$(nproc)"; }; then
-        failed+=("$preset")
-    fi
+    cmake --workflow --preset "$preset" || failed+=("$preset")
 done
 
 if ((${#failed[@]} > 0)); then

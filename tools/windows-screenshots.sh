@@ -15,6 +15,11 @@ trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
+# The windows' designed places and their controls' boxes, from the tests' record of the
+# design (tests/support/window_oracle_dump.cpp), which the Windows build makes too.
+oracle=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r')
+[[ -n $oracle ]] || { echo "window_oracle_dump.exe printed nothing" >&2; exit 1; }
+
 "$build_dir/wine-run.sh" "$build_dir/velmora.exe" &
 
 known=""
@@ -36,42 +41,59 @@ next_window() {
     return 1
 }
 
+# Wine's windows draw into the screen, not into their own X pictures, and report the
+# geometry of their wrappers: the shot is the screen, cut to the window's client area.
+# Wine puts a window's client area at its designed position, below a title bar of its
+# own; a main window's controls sit below its menu bar as well.
+readonly wine_title_bar=23 wine_menu_bar=19
+
+# One line of the oracle: KIND FACT [CONTROL], its numbers printed.
+oracle_numbers() {
+    awk -F'\t' -v kind="$1" -v fact="$2" -v control="${3:-}" '
+        $1 == kind && $2 == fact && (fact != "box" || $3 == control) {
+            first = (fact == "box") ? 4 : 3
+            print $first, $(first + 1), $(first + 2), $(first + 3); found = 1; exit
+        }
+        END { exit !found }' <<<"$oracle" || { echo "the oracle has no $2 $3 of $1" >&2; return 1; }
+}
+
+# A window class's client area on the screen, WIDTHxHEIGHT+X+Y.
+client_area() {
+    local x y width height
+    read -r x y width height < <(oracle_numbers "$1" frame)
+    echo "${width}x${height}+${x}+$((y + wine_title_bar))"
+}
+
+# Clicks a control of a window class where the design puts it: at its middle, or, where
+# the design leaves its width open (tick boxes), just inside its left edge, on the box.
+# With "menu", the window has a menu bar above its controls.
 click() {
-    xdotool mousemove "$1" "$2" click 1
+    local kind=$1 control=$2 below_menu=0 x y bx by bw bh
+    [[ "${3:-}" != menu ]] || below_menu=$wine_menu_bar
+    read -r x y _ _ < <(oracle_numbers "$kind" frame)
+    read -r bx by bw bh < <(oracle_numbers "$kind" box "$control")
+    local px=$((x + bx + (bw > 0 ? bw / 2 : 6)))
+    local py=$((y + wine_title_bar + below_menu + by + bh / 2))
+    xdotool mousemove "$px" "$py" click 1
     sleep 1
 }
 
-# Wine's windows draw into the screen, not into their own X pictures, and report the
-# geometry of their wrappers: the shot is the screen, cut to the window's designed
-# rectangle as Wine places it (WIDTHxHEIGHT+X+Y).
 shoot() {
     import -window root -crop "$1" +repage "$out/$2"
     echo "$out/$2"
 }
 
-# A window class's client area on the screen, WIDTHxHEIGHT+X+Y: its designed position
-# and size as the tests' record of the design holds them, below Wine's title bar.
-readonly wine_title_bar=23
-client_area() {
-    local width height x y
-    read -r width height x y < <(sed -n \
-        "s/.*{\"$1\", WindowRole::[A-Za-z]*, k[A-Za-z]*, [0-9], {\([0-9]*\), \([0-9]*\)}, {\([0-9]*\), \([0-9]*\)}}.*/\3 \4 \1 \2/p" \
-        tests/support/window_oracle.cpp)
-    [[ -n $y ]] || { echo "no $1 in tests/support/window_oracle.cpp" >&2; return 1; }
-    echo "${width}x${height}+${x}+$((y + wine_title_bar))"
-}
-
 next_window >/dev/null
 shoot "$(client_area TForm2)" windows_start.png
-click 756 489                       # Start In English
+click TForm2 Button1                # Start In English
 next_window >/dev/null
-click 665 345                       # Step 1
+click TForm1 Button2 menu           # Step 1
 next_window >/dev/null
-for y in 245 293 341 389 437; do    # rows a, c, e, g, i
-    click 577 "$y"
+for row in 1 3 5 7 9; do            # rows a, c, e, g, i
+    click TForm3 "CheckBox$row"
 done
 shoot "$(client_area TForm3)" windows_step1_en.png
-click 663 509                       # Submit
-click 1048 241                      # Step 5 - Results
+click TForm3 Button1                # Submit
+click TForm1 Button6 menu           # Step 5 - Results
 next_window >/dev/null
 shoot "$(client_area TForm7)" windows_results.png

@@ -129,7 +129,6 @@ std::vector<std::string> stepTabOrder()
 
 const std::vector<WindowKind>& everyWindowKind()
 {
-    // One class a line: tools/windows-screenshots.sh reads the positions and sizes from here.
     static const std::vector<WindowKind> kinds{
         {"TForm2", WindowRole::Start, kEn, 0, {496, 190}, {707, 299}},
         {"TForm1", WindowRole::Main, kEn, 0, {548, 139}, {620, 294}},

@@ -7,8 +7,9 @@
 // forms (ui/windows/*.ui) and translations; this file restates them from the
 // questionnaire's design tables, by hand and never from the program's own files, so
 // that a caption, a position or a Spanish text changed in the program makes a test
-// fail. Every test, the storm, the benchmarks and tools/windows-screenshots.sh read
-// them from here; nothing else under tests/ or bench/ may spell them again.
+// fail. Every test, the storm and the benchmarks read them from here, and the scripts
+// that drive the real program from outside read them as window_oracle_dump prints
+// them; nothing else under tests/, bench/ or tools/ may spell them again.
 
 #include "core/descriptor_banks.h"
 

@@ -10,13 +10,4 @@ bool systemHasFontFamily(const QString& family)
     return QFontDatabase::hasFamily(family);
 }
 
-// Qt's database is filled on its first use and needs the application object: nothing
-// loads ahead.
-bool canLoadFontConfigurationAhead()
-{
-    return false;
-}
-
-FontConfigurationPreload::FontConfigurationPreload() = default;
-
 } // namespace velmora::ui

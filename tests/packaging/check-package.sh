@@ -5,8 +5,7 @@
 # It never touches a velmora the user installed: with one installed it is skipped.
 # Needs root (or password-less sudo); exits 77 (skipped) without either.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source_dir=$PWD
+here=$(cd "$(dirname "$0")" && pwd)
 
 if (($# != 1)); then
     echo "usage: $0 BUILD_DIR" >&2
@@ -55,7 +54,7 @@ trap remove_package EXIT
 apt_get install --reinstall --no-install-recommends "$deb"
 
 program=/usr/bin/velmora
-bash "$source_dir/tools/check-hardening.sh" "$program" "$build_dir/compile_commands.json"
+bash "$here/check-hardening.sh" "$program" "$build_dir/compile_commands.json"
 
 # The program quits by itself once VELMORA_QUIT_AFTER_MS has passed in its event
 # loop; timeout only guards against a program that never gets that far.

@@ -12,7 +12,7 @@ fail() { echo "$program: $*" >&2; exit 1; }
 resources=$(wrestool --list "$program")
 grep -q 'type=group_icon' <<<"$resources" || fail "no icon resource"
 icons=$(grep -c '\[type=icon ' <<<"$resources" || true)
-sizes=$(find "$(dirname "$0")/../packaging/icons/hicolor" -name velmora.png | wc -l)
+sizes=$(find "$(dirname "$0")/../../packaging/icons/hicolor" -name velmora.png | wc -l)
 ((icons == sizes)) || fail "$icons icon images, not one for each of the $sizes sizes"
 
 # The version block's strings are UTF-16: values follow their names.
