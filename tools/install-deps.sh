@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the tools' scripts need,
-# only those missing. Nothing else is installed, and nothing is removed or upgraded.
-# Given package names, installs those instead (tools/test-windows.sh names its own).
+# Installs Debian packages, only those missing. Nothing else is installed, and nothing is
+# removed or upgraded.
+#   install-deps.sh                 the run set and the test set: the build, the tests and the tools' scripts
+#   install-deps.sh --run           the run set alone: building the program and running it (tools/run.sh)
+#   install-deps.sh [--run] NAME... the packages named (after the run set, with --run)
 set -euo pipefail
 
-packages=("$@")
-default_packages=(
+# The run set: configuring the project, building the program and running it.
+run_packages=(
     cmake                        # the build; the presets need 3.25
     ninja-build                  # the presets' generator
     g++                          # the compiler, and readelf for the hardening checks
@@ -15,14 +17,18 @@ default_packages=(
     qt6-translations-l10n        # qtbase_es.qm: Qt's own texts (a field's context menu) in the Spanish windows
     libfontconfig-dev            # the start-up font check asks fontconfig directly
     fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
+    dpkg-dev                     # dpkg-parsechangelog: configuring checks CHANGELOG against the version;
+                                 # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
+    help2man                     # the manual page, written at build time from velmora --help (looked for when configuring)
+)
+# The test set, on top of the run set: the tests, the benchmarks, the other presets and
+# the tools' scripts.
+test_packages=(
     libgtest-dev                 # the test suites
     libbenchmark-dev             # bench/questionnaire_bench
     valgrind                     # the core and report suites under memcheck; start-up instruction counts
     desktop-file-utils           # desktop-file-validate, for the desktop entry test
     appstream                    # appstreamcli, for the metainfo and install tree tests
-    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends;
-                                 # dpkg-parsechangelog, which reads CHANGELOG
-    help2man                     # the manual page, written at build time from velmora --help
     lintian                      # the release preset's test holds the .deb to no errors or warnings
     g++-mingw-w64-x86-64-posix   # the windows preset's cross compiler (with its objdump)
     imagemagick                  # tools/make-pictures.sh: the window pictures
@@ -30,8 +36,12 @@ default_packages=(
     qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
 )
-if ((${#packages[@]} == 0)); then
-    packages=("${default_packages[@]}")
+if (($# == 0)); then
+    packages=("${run_packages[@]}" "${test_packages[@]}")
+elif [[ $1 == --run ]]; then
+    packages=("${run_packages[@]}" "${@:2}")
+else
+    packages=("$@")
 fi
 
 missing=()

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program alone (not its tests and benchmarks),
-# and starts it.
+# Installs what building and running the program need (only what is missing, none of the
+# test tools), builds the program alone in the run preset (build-run/), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
-if [[ ! -f build/CMakeCache.txt ]]; then
-    cmake --preset default
+bash tools/install-deps.sh --run
+if [[ ! -f build-run/CMakeCache.txt ]]; then
+    cmake --preset run
 fi
-cmake --build --preset default --target velmora
-exec build/app/velmora
+cmake --build --preset run
+exec build-run/app/velmora
