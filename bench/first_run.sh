@@ -32,7 +32,7 @@ mirror_for() {
     local suffix=$1
     sed -n -e 's|^URIs: *\([^ ]*\).*|\1|p' -e 's|^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*|\2|p' \
         /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
-        grep -m1 "/debian$suffix/\{0,1\}\$" || echo "http://deb.debian.org/debian$suffix"
+        { grep "/debian$suffix/\{0,1\}\$" || echo "http://deb.debian.org/debian$suffix"; } | sed -n 1p
 }
 mirror=$(mirror_for "")
 security_mirror=$(mirror_for -security)
@@ -42,7 +42,7 @@ xvfb_pid=""
 unmount_root() {
     local root=$1
     # Deepest first; --lazy only for what a stray process may still hold.
-    findmnt -rn -o TARGET | grep "^$root/" | sort -r | while read -r target; do
+    findmnt -rn -o TARGET | { grep "^$root/" || true; } | sort -r | while read -r target; do
         umount "$target" 2>/dev/null || umount --lazy "$target"
     done
 }
