@@ -30,8 +30,9 @@ bash tools/install-deps.sh debootstrap xvfb xdotool git time
 # The host's Debian mirrors, as its apt sources name them (deb822 or one-line).
 mirror_for() {
     local suffix=$1
-    sed -n -e 's|^URIs: *\([^ ]*\).*|\1|p' -e 's|^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*|\2|p' \
-        /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
+    # sed fails on the file of the two kinds that is missing, after reading the other.
+    { sed -n -e 's|^URIs: *\([^ ]*\).*|\1|p' -e 's|^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*|\2|p' \
+        /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } |
         { grep "/debian$suffix/\{0,1\}\$" || echo "http://deb.debian.org/debian$suffix"; } | sed -n 1p
 }
 mirror=$(mirror_for "")
