@@ -38,9 +38,27 @@ string(JOIN "\n  " size_commands
     "\${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
     "IntFmt $0 \"0x%08X\" $0"
     "WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" \"$0\"")
-# CPack writes the value into CPackConfig.cmake as it stands (CPACK_VERBATIM_VARIABLES
-# is off), where it is read as CMake again: $, \ and " escaped once more survive that.
-string(REGEX REPLACE "([\\$\"])" "\\\\\\1" CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${size_commands}")
+
+# Where Windows runs in Spanish, the installer's pages are Spanish: CPack's script loads
+# every translation NSIS ships, and NSIS takes the one of the user's language. The
+# Start-menu entry keeps the product's name, as the program's Spanish windows do; the
+# uninstaller's shortcut beside it, which CPack names Uninstall, becomes Desinstalar in
+# any Spanish (primary language 0x0A). Nothing happens where no shortcuts were wanted.
+set(start_menu_folder "$SMPROGRAMS\\$STARTMENU_FOLDER")
+string(JOIN "\n  " shortcut_commands
+    "IntOp $0 $LANGUAGE & 0x3FF"
+    "IntCmp $0 0x0A 0 +2 +2"
+    "Rename \"${start_menu_folder}\\Uninstall.lnk\" \"${start_menu_folder}\\Desinstalar.lnk\"")
+set(delete_shortcut_commands "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Desinstalar.lnk\"")
+
+# CPack writes these values into CPackConfig.cmake as they stand (CPACK_VERBATIM_VARIABLES
+# is off), where they are read as CMake again: $, \ and " escaped once more survive that.
+function(escape_for_cpack_config out_var text)
+    string(REGEX REPLACE "([\\$\"])" "\\\\\\1" text "${text}")
+    set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+escape_for_cpack_config(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${size_commands}\n  ${shortcut_commands}")
+escape_for_cpack_config(CPACK_NSIS_DELETE_ICONS_EXTRA "${delete_shortcut_commands}")
 
 # Installed files get the time of their installation rather than their build's, so
 # the installer holds no time of the build machine.

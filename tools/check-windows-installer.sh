@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under Wine, checks what it put in place
-# (the program, its licences and notice, its Start-menu shortcut, its Add/Remove
+# (the program, its licences and notice, its Start-menu shortcuts, its Add/Remove
 # Programs entry with publisher, version, icon and size), starts the installed
-# program, uninstalls it and checks everything went again. Prints the installer's
+# program, uninstalls it and checks everything went again; then once more with Windows
+# in Spanish, where the uninstaller's shortcut is Spanish. Prints the installer's
 # size and the installed size. Needs WINEPREFIX and DISPLAY.
 #   check-windows-installer.sh INSTALLER VERSION START_CAPTION
 # (START_CAPTION: as check-windows-program.sh takes it.)
@@ -24,6 +25,7 @@ wine "$installer" /S
 settle
 [[ -f "$install_dir/bin/velmora.exe" ]] || fail "no bin/velmora.exe in Program Files"
 [[ -f "$start_menu/Velmora Personality Analysis.lnk" ]] || fail "no Start-menu shortcut"
+[[ -f "$start_menu/Uninstall.lnk" ]] || fail "no Start-menu shortcut to the uninstaller"
 for file in LICENSE.txt THIRD-PARTY-NOTICES.txt LICENSE-DejaVu.txt licenses/qt/LICENSES/LGPL-3.0-only.txt; do
     [[ -s "$install_dir/share/doc/velmora/$file" ]] || fail "no share/doc/velmora/$file in Program Files"
 done
@@ -50,4 +52,19 @@ settle
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then
     fail "the uninstaller left its Add/Remove Programs entry"
 fi
-echo "installer: installs, starts and uninstalls"
+
+# Wine takes the user's language from the locale. es_ES.UTF-8 is compiled into a folder
+# of our own (LOCPATH): the system's locales stay as they are.
+spanish_locales=$(mktemp -d)
+trap 'rm -rf "$spanish_locales"' EXIT
+localedef -i es_ES -f UTF-8 "$spanish_locales/es_ES.UTF-8"
+in_spanish() { LOCPATH="$spanish_locales" LC_ALL=es_ES.UTF-8 "$@"; }
+in_spanish wine "$installer" /S
+settle
+[[ -f "$start_menu/Velmora Personality Analysis.lnk" ]] || fail "no Start-menu shortcut in Spanish"
+[[ -f "$start_menu/Desinstalar.lnk" && ! -e "$start_menu/Uninstall.lnk" ]] \
+    || fail "the uninstaller's shortcut is not Spanish: $(ls "$start_menu" | tr '\n' ' ')"
+in_spanish wine 'C:\Program Files\Velmora\Uninstall.exe' /S
+settle
+[[ ! -e "$install_dir" && ! -e "$start_menu" ]] || fail "the Spanish uninstall left files or shortcuts"
+echo "installer: installs, starts and uninstalls, in English and in Spanish"

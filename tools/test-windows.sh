@@ -9,10 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh \
-    cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-    dpkg-dev googletest \
-    wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick
+# The run set brings the host's CMake, Ninja and the Qt tools the cross build runs (moc,
+# uic, rcc, lrelease); locales brings localedef, for the installer's check in Spanish.
+bash tools/install-deps.sh --run \
+    g++-mingw-w64-x86-64-posix googletest \
+    wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick locales
 
 # The windows-qt preset finds Qt for Windows through this variable.
 bash tools/build-qt-windows.sh
