@@ -67,7 +67,10 @@ cp /etc/resolv.conf "$work/base/etc/resolv.conf"
 # The first free display: Xvfb writes its number once it listens.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-until [[ -s "$work/display" ]]; do sleep 0.1; done
+until [[ -s "$work/display" ]]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
 display=":$(cat "$work/display")"
 
 calc() { awk "BEGIN { printf \"%.1f\", $* }"; }
@@ -110,8 +113,9 @@ for ((run = 1; run <= runs; run++)); do
     DISPLAY=$display xdotool search --sync --onlyvisible --name '^Velmora Personality Analyzer' >/dev/null
     window=$(calc "$EPOCHREALTIME - $start")
     load_after=$(cut -d' ' -f1 /proc/loadavg)
-    # chroot, env, bash and run.sh each replace themselves: the timer's child is the program.
-    kill "$(pgrep -P "$timer_pid")"
+    # chroot, env, bash and run.sh each replace themselves: the timer's child is the program
+    # (its other child is the time stamper).
+    kill "$(pgrep -P "$timer_pid" -x velmora)"
     wait "$timer_pid" || true
     sleep 1
     read -r user_cpu system_cpu < <(tail -n1 "$work/cpu")
