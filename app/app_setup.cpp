@@ -1,7 +1,9 @@
 #include "app/app_setup.h"
 
 #include "ui/desktop/accessibility.h"
+#include "ui/desktop/focus_selection.h"
 #include "ui/desktop/font_presence.h"
+#include "ui/desktop/keyboard_conventions.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -60,6 +62,8 @@ void configureApplication(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
     installAccessibleInterfaces();
+    installKeyboardConventions(app);
+    keepFocusSelectionsFromScreenReaders(app);
 }
 
 // Runs an action once, as soon as a window's first frame has been drawn.

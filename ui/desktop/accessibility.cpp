@@ -39,4 +39,9 @@ void installAccessibleInterfaces()
     QAccessible::installFactory(interfaceFor);
 }
 
+void removeAccessibleInterfaces()
+{
+    QAccessible::removeFactory(interfaceFor);
+}
+
 } // namespace velmora::ui

@@ -8,4 +8,7 @@ namespace velmora::ui {
 // technology asks about a control, so it costs nothing at start-up.
 void installAccessibleInterfaces();
 
+// Takes them back: controls asked about afterwards get Qt's own interfaces again.
+void removeAccessibleInterfaces();
+
 } // namespace velmora::ui

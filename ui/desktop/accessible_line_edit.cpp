@@ -147,12 +147,14 @@ QRect LineEditAccessible::characterRect(int offset) const
     const QString text = field()->text();
     if (offset < 0 || offset >= text.size() || !showsItsText())
         return QRect();
-    // Measured from the caret, whose place already allows for margins and scrolling.
+    // Measured from the caret, whose place already allows for margins and scrolling. The
+    // field's input-method rectangle stands a few pixels either side of the caret.
     const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretX = caret.left() + caret.width() / 2;
     const QFontMetrics metrics(field()->font());
     const int caretIndex = field()->cursorPosition();
-    const int x = offset >= caretIndex ? caret.x() + metrics.horizontalAdvance(text.mid(caretIndex, offset - caretIndex))
-                                       : caret.x() - metrics.horizontalAdvance(text.mid(offset, caretIndex - offset));
+    const int x = offset >= caretIndex ? caretX + metrics.horizontalAdvance(text.mid(caretIndex, offset - caretIndex))
+                                       : caretX - metrics.horizontalAdvance(text.mid(offset, caretIndex - offset));
     const QRect character(x, caret.y(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
     return character.translated(field()->mapToGlobal(QPoint(0, 0)));
 }

@@ -5,11 +5,11 @@
 #include "ui_main_window.h"
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/window_language.h"
+#include "ui/desktop/menu_keys.h"
 #include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace velmora::ui {
 namespace {
@@ -70,7 +70,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     // The guidance is the window's description: screen readers read it with the window.
     connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
     setStatus(status_.created);
-    openFirstMenuOnF10();
+    openMenusFromKeyboard(*menuBar());
     keepContextMenusIn(language, *this);
 }
 
@@ -99,14 +99,6 @@ void MainWindow::connectCommands()
     connect(ui_->Step12, &QAction::triggered, this, &MainWindow::Button7Click);
     connect(ui_->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
     connect(ui_->Exit1, &QAction::triggered, this, &MainWindow::Button1Click);
-}
-
-void MainWindow::openFirstMenuOnF10()
-{
-    // The menu key of GNOME and Windows besides Alt; Escape closes the menu again.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void MainWindow::setStatus(const QString& text)

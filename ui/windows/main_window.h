@@ -36,7 +36,6 @@ private slots:
 
 private:
     void connectCommands();
-    void openFirstMenuOnF10();
     void stepButtonClick(int step);
     void stepMenuClick(int step);
     void setStatus(const QString& text);

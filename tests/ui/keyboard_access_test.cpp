@@ -1,0 +1,332 @@
+// The keys a keyboard and screen-reader user reaches menus and fields with: Alt+letter,
+// F10, the context menu keys, and what a field tells assistive technology as Tab enters
+// and leaves it.
+#include "gui_test_support.h"
+#include "window_kinds.h"
+#include "window_oracle.h"
+#include "ui/desktop/focus_selection.h"
+#include "app/app_setup.h"
+#include "ui/windows/window_openers.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace velmora::ui::gui_test {
+namespace {
+
+using test_support::WindowKind;
+using test_support::WindowRole;
+
+// The main window's menus in the order of its menu bar, as designed.
+constexpr std::array<const char*, 3> kMenus{"File1", "raitEvaluatoin1", "raitEvaluation1"};
+
+QString designedText(const WindowKind& kind, const std::string& controlName)
+{
+    for (const test_support::ExpectedText& expected : test_support::expectedTexts(kind)) {
+        if (expected.control == controlName)
+            return QString::fromStdString(expected.text);
+    }
+    ADD_FAILURE() << kind.className << " has no designed text for " << controlName;
+    return {};
+}
+
+// As a keyboard gives it: the key with its letter as text.
+char letterKey(QChar letter)
+{
+    return letter.toLower().toLatin1();
+}
+
+// The first menu of the bar whose caption starts with the same letter as this one's.
+const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu);
+
+void activate(QWidget* window)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void closePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// The first item a user can choose in the menu.
+QAction* firstItem(QMenu* menu)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isEnabled() && item->isVisible() && !item->isSeparator())
+            return item;
+    }
+    return nullptr;
+}
+
+class MainWindowKeys : public GuiTest, public ::testing::WithParamInterface<WindowKind> {
+protected:
+    QMainWindow* openAndFocusStatusLine()
+    {
+        auto* window = qobject_cast<QMainWindow*>(test_support::openWindowOf(GetParam(), P2));
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr)
+            return nullptr;
+        activate(window);
+        statusLine_ = control<QLineEdit>(window, QStringLiteral("Edit1"));
+        statusLine_->setFocus(Qt::TabFocusReason);
+        return window;
+    }
+
+    QLineEdit* statusLine_ = nullptr;
+};
+
+// Where several captions start with the same letter (the Spanish "evaluacion ..."), the
+// chord steps through them in the order of the menu bar, as Windows does.
+TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
+{
+    for (std::size_t m = 0; m < kMenus.size(); ++m) {
+        SCOPED_TRACE(kMenus[m]);
+        QMainWindow* window = openAndFocusStatusLine();
+        ASSERT_NE(window, nullptr);
+        const QString status = statusLine_->text();
+        const QChar letter = designedText(GetParam(), kMenus[m]).at(0);
+        int presses = 1;
+        for (std::size_t earlier = 0; earlier < m; ++earlier)
+            presses += designedText(GetParam(), kMenus[earlier]).at(0).toLower() == letter.toLower() ? 1 : 0;
+
+        // Alt goes down once and is held: pressed alone, it closes an open menu.
+        QTest::keyClick(statusLine_, letterKey(letter), Qt::AltModifier);
+        for (int press = 1; press < presses; ++press) {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QKeyEvent again(QEvent::KeyPress, letterKey(letter), Qt::AltModifier, QString(QLatin1Char(letterKey(letter))));
+            QCoreApplication::sendEvent(QApplication::activePopupWidget(), &again);
+        }
+
+        auto* menu = control<QMenu>(window, QString::fromLatin1(kMenus[m]));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(window->menuBar()->activeAction(), menu->menuAction());
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
+        EXPECT_EQ(statusLine_->text(), status) << "the chord typed into the status line";
+        closePopups();
+        deleteRemainingWindows();
+        settleDeletions();
+    }
+}
+
+TEST_P(MainWindowKeys, F10OpensTheFirstMenuOnItsFirstItem)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(statusLine_, Qt::Key_F10);
+    auto* menu = control<QMenu>(window, QString::fromLatin1(kMenus[0]));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    EXPECT_EQ(menu->activeAction(), firstItem(menu));
+}
+
+// After Alt or F10 and Escape the menu bar holds the keyboard, and the letter alone opens.
+TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(statusLine_, Qt::Key_F10);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
+
+    const char* last = kMenus.back();
+    QTest::keyClick(window->menuBar(), letterKey(designedText(GetParam(), last).at(0)));
+    auto* menu = control<QMenu>(window, QString::fromLatin1(firstMenuWithInitialOf(GetParam(), last)));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+}
+
+const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu)
+{
+    const QChar initial = designedText(kind, menu).at(0).toLower();
+    for (const char* candidate : kMenus) {
+        if (designedText(kind, candidate).at(0).toLower() == initial)
+            return candidate;
+    }
+    return menu;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowKeys,
+                         ::testing::ValuesIn(test_support::windowKindsIn(WindowRole::Main)), kindName);
+
+// Every window with a field or memo that takes typed text.
+std::vector<WindowKind> windowsWithFields()
+{
+    std::vector<WindowKind> kinds;
+    for (const WindowRole role : {WindowRole::Main, WindowRole::Step, WindowRole::Results}) {
+        for (const WindowKind& kind : test_support::windowKindsIn(role))
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+QString textOf(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->text();
+    return static_cast<QPlainTextEdit*>(field)->toPlainText();
+}
+
+class EveryField : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
+
+TEST_P(EveryField, NoAltChordTypesIntoIt)
+{
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
+    activate(window);
+    QList<QWidget*> fields;
+    for (QLineEdit* line : window->findChildren<QLineEdit*>())
+        fields.append(line);
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
+        fields.append(memo);
+    ASSERT_FALSE(fields.isEmpty());
+
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setFocus(Qt::OtherFocusReason);
+        const QString before = textOf(field);
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            QTest::keyClick(field, letter, Qt::AltModifier);
+            QTest::keyClick(field, letter, Qt::AltModifier | Qt::ShiftModifier);
+            closePopups();
+            field->setFocus(Qt::OtherFocusReason);
+        }
+        EXPECT_EQ(textOf(field), before);
+        // The same field does take the letter alone, so the chords above could have typed.
+        if (field->testAttribute(Qt::WA_InputMethodEnabled)) {
+            QTest::keyClick(field, 'q');
+            EXPECT_NE(textOf(field), before);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, EveryField, ::testing::ValuesIn(windowsWithFields()), kindName);
+
+// A field of each window that has one, and the control before it in tab order.
+struct FieldOf {
+    WindowKind window;
+    const char* field;
+    const char* before;
+};
+
+void PrintTo(const FieldOf& field, std::ostream* out)
+{
+    *out << field.window.className << '.' << field.field;
+}
+
+std::vector<FieldOf> everyFirstField()
+{
+    std::vector<FieldOf> fields;
+    for (const WindowKind& main : test_support::windowKindsIn(WindowRole::Main))
+        fields.push_back({main, "Edit1", "Button1"});
+    for (const WindowKind& step : test_support::windowKindsIn(WindowRole::Step))
+        fields.push_back({step, "Edit1", "CheckBox9"});
+    return fields;
+}
+
+std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info)
+{
+    return std::string(info.param.window.className) + "_" + info.param.field;
+}
+
+class FieldKeys : public GuiTest, public ::testing::WithParamInterface<FieldOf> {
+protected:
+    QLineEdit* tabIntoField()
+    {
+        QWidget* window = test_support::openWindowOf(GetParam().window, P2);
+        activate(window);
+        control<QWidget>(window, QString::fromLatin1(GetParam().before))->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* field = control<QLineEdit>(window, QString::fromLatin1(GetParam().field));
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        return field;
+    }
+};
+
+// Qt shows no menu for the Menu key on the offscreen platform, so the key's request is
+// sent as the desktop's platform plugin sends it.
+TEST_P(FieldKeys, ShiftF10OpensTheContextMenuAsTheMenuKeyDoesOnItsFirstItem)
+{
+    QLineEdit* field = tabIntoField();
+    ASSERT_NE(field, nullptr);
+    const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    for (const bool menuKey : {true, false}) {
+        SCOPED_TRACE(menuKey ? "the Menu key" : "Shift+F10");
+        if (menuKey) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret));
+            QCoreApplication::sendEvent(field, &request);
+        } else {
+            QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu opened";
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }));
+        EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
+        closePopups();
+        field->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A mouse user's context menu opens as before, with nothing chosen under the pointer.
+TEST_P(FieldKeys, TheMouseContextMenuOpensWithNoItemChosen)
+{
+    QLineEdit* field = tabIntoField();
+    ASSERT_NE(field, nullptr);
+    const QPoint point = field->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, field->mapToGlobal(point));
+    QCoreApplication::sendEvent(field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(menu->activeAction(), nullptr);
+    closePopups();
+}
+
+// The selection changes raised while Tab enters and leaves the field are held back from
+// screen readers (the field is presented whole on focus); a selection the user makes
+// reaches them. Each is asked about as it is raised: Qt raises the accessibility event
+// right after the field's selectionChanged signal.
+TEST_P(FieldKeys, OnlySelectionsMadeInTheFieldReachScreenReaders)
+{
+    QWidget* window = test_support::openWindowOf(GetParam().window, P2);
+    activate(window);
+    auto* field = control<QLineEdit>(window, QString::fromLatin1(GetParam().field));
+    ASSERT_NE(field, nullptr);
+    std::vector<bool> reached;
+    QObject::connect(field, &QLineEdit::selectionChanged, field, [field, &reached] {
+        const QAccessibleTextSelectionEvent event(field, field->selectionStart(), field->selectionEnd());
+        reached.push_back(reachesAssistiveTechnology(event));
+    });
+
+    control<QWidget>(window, QString::fromLatin1(GetParam().before))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(field->hasSelectedText()) << "Tab still selects the text a sighted user sees";
+    EXPECT_EQ(reached, std::vector<bool>{false}) << "entering the field";
+
+    reached.clear();
+    QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(reached, std::vector<bool>{true}) << "a selection made with Shift+Left";
+
+    reached.clear();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), field);
+    EXPECT_FALSE(field->hasSelectedText()) << "leaving still unselects it";
+    EXPECT_EQ(reached, std::vector<bool>{false}) << "leaving the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FieldKeys, ::testing::ValuesIn(everyFirstField()), fieldName);
+
+} // namespace
+} // namespace velmora::ui::gui_test

@@ -1,0 +1,108 @@
+#include "ui/desktop/menu_keys.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <set>
+
+namespace velmora::ui {
+namespace {
+
+QChar initialOf(const QString& caption)
+{
+    return caption.isEmpty() ? QChar() : caption.at(0).toCaseFolded();
+}
+
+// Opens the menu bar's menus by their captions' first letters.
+class MenuLetters final : public QObject {
+public:
+    explicit MenuLetters(QMenuBar& menuBar) : QObject(&menuBar), menuBar_(menuBar)
+    {
+        std::set<char16_t> letters;
+        for (QAction* entry : menuBar.actions()) {
+            if (entry->menu() == nullptr || !initialOf(entry->text()).isLetter())
+                continue;
+            entry->menu()->installEventFilter(this);
+            letters.insert(initialOf(entry->text()).unicode());
+        }
+        // One chord per letter: several menus may share it, and then it steps through them.
+        for (const char16_t letter : letters) {
+            const QKeySequence chord(QKeyCombination(Qt::AltModifier, Qt::Key(QChar(letter).toUpper().unicode())));
+            auto* shortcut = new QShortcut(chord, menuBar.window());
+            connect(shortcut, &QShortcut::activated, this, [this, letter] { openNextMenu(QChar(letter)); });
+        }
+        menuBar.installEventFilter(this);
+    }
+
+    void openFirstMenu()
+    {
+        const QList<QAction*> entries = menuBar_.actions();
+        if (!entries.isEmpty())
+            open(*entries.constFirst());
+    }
+
+protected:
+    // The menu bar holding the keyboard takes the letter alone; an open menu, with Alt.
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool withAlt = key.modifiers() == Qt::AltModifier;
+        const bool alone = key.modifiers() == Qt::NoModifier && receiver == &menuBar_;
+        if (key.text().size() != 1 || !(withAlt || alone))
+            return false;
+        return openNextMenu(initialOf(key.text()));
+    }
+
+private:
+    // The next menu after the open one whose caption starts with the letter, round the bar.
+    bool openNextMenu(QChar letter)
+    {
+        const QList<QAction*> entries = menuBar_.actions();
+        const auto count = entries.size();
+        const auto current = entries.indexOf(menuBar_.activeAction());
+        for (qsizetype step = 1; step <= count; ++step) {
+            QAction* entry = entries.at((current + step + count) % count);
+            if (entry->menu() != nullptr && entry->isVisible() && entry->isEnabled()
+                && initialOf(entry->text()) == letter) {
+                open(*entry);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void open(QAction& entry)
+    {
+        menuBar_.setActiveAction(&entry);
+        if (entry.menu() != nullptr && entry.menu()->isVisible())
+            selectFirstItem(*entry.menu());
+    }
+
+    QMenuBar& menuBar_;
+};
+
+} // namespace
+
+void openMenusFromKeyboard(QMenuBar& menuBar)
+{
+    auto* letters = new MenuLetters(menuBar);
+    // The menu key of GNOME and Windows besides Alt; Escape closes the menu again.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
+    QObject::connect(menuKey, &QShortcut::activated, letters, &MenuLetters::openFirstMenu);
+}
+
+void selectFirstItem(QMenu& menu)
+{
+    for (QAction* item : menu.actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            menu.setActiveAction(item);
+            return;
+        }
+    }
+}
+
+} // namespace velmora::ui
