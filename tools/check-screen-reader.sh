@@ -44,8 +44,9 @@ walk() {
     chmod 700 "$XDG_RUNTIME_DIR"
     openbox >"$work/openbox.log" 2>&1 &
     local openbox_pid=$!
-    # Speech and braille off: Orca still logs every utterance, and nothing needs a sound card.
-    orca --disable speech --disable braille --disable main-window --disable splash-window \
+    # Speech on, so that the log holds Orca's own words too ("selected", "menu"); with no
+    # synthesiser nothing is played. Braille off.
+    orca --disable braille --disable main-window --disable splash-window \
         --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
     local orca_pid=$!
     for _ in $(seq 100); do
@@ -160,12 +161,161 @@ check_what_was_heard() {
     fi
 }
 
+# --- Keys and popups ------------------------------------------------------------------------
+# A second walk, from a fresh start of the program: Alt+letter and the other menu keys, the
+# context menu (Menu key, Shift+F10), and each field said once as Tab enters it. Its keys
+# and utterances go to a log of their own.
+
+walk_keys_and_popups() {
+    local steps=$work/steps
+    work_keys=$work/keys
+    mkdir -p "$work_keys"
+    : >"$work_keys/steps"
+    openbox >"$work/openbox-keys.log" 2>&1 &
+    local openbox_pid=$!
+    orca --disable braille --disable main-window --disable splash-window \
+        --user-prefs "$work/orca-prefs-keys" --debug-file "$work_keys/orca.log" >"$work/orca-keys.out" 2>&1 &
+    local orca_pid=$!
+    for _ in $(seq 100); do
+        grep -q 'load_app_script\|Loading Orca: Done' "$work_keys/orca.log" 2>/dev/null && break
+        sleep 0.2
+    done
+    sleep 2
+    work_saved=$work
+    # press and note write to $work/steps: point them at this walk's log
+    work=$work_keys
+    note "[the program starts again: the start window]"
+    "$program" >"$work_keys/program.log" 2>&1 &
+    local program_pid=$!
+    sleep 3
+
+    note "--- English: keys"
+    press Return 1 "Start In English: the main window opens"
+    press Tab 1 "the status line"
+    press alt+z 1 "Alt+Z in the status line: types nothing"
+    press alt+f 1 "Alt+F: the File menu"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press alt+q 1 "Alt+Q: the Questionaire Evaluation menu"
+    press alt+t 1 "Alt+T, within the open menu: the Trait Evaluation menu"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press F10 1 "F10: the first menu"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press Menu 1 "the Menu key: the status line's context menu"
+    press Escape 1 "the context menu closes"
+    press shift+F10 1 "Shift+F10: the status line's context menu"
+    press Escape 1 "the context menu closes"
+    press Tab 1 "Step 1"
+    press space 1 "the step 1 window opens"
+    press Tab 10 "across the tick boxes to the first descriptor"
+    press Tab 2 "the second and third descriptors"
+    press shift+F10 1 "Shift+F10: the descriptor's context menu"
+    press Escape 1 "the context menu closes"
+    press alt+F4 1 "the step window closes"
+    press alt+F4 1 "the main window closes: back in the start window"
+
+    note "--- Spanish: keys"
+    press Tab 1 "comenzara en Espanol"
+    press space 1 "the Spanish main window opens"
+    press Tab 1 "the status line"
+    press alt+z 1 "Alt+Z in the status line: types nothing"
+    press alt+a 1 "Alt+A: the archivo menu"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press_holding_alt e "Alt+E: the first menu with an e" "Alt+E again: the next menu with an e"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press F10 1 "F10: the first menu"
+    press Escape 2 "the menu closes, the menu bar lets go"
+    press Menu 1 "the Menu key: the status line's context menu"
+    press Escape 1 "the context menu closes"
+    press shift+F10 1 "Shift+F10: the status line's context menu"
+    press Escape 1 "the context menu closes"
+    press Tab 1 "Paso 1"
+    press space 1 "the Spanish step 1 window opens"
+    press Tab 10 "to the first descriptor"
+    press Tab 2 "the second and third descriptors"
+    note "--- end"
+
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    kill "$openbox_pid" 2>/dev/null || true
+    wait "$openbox_pid" 2>/dev/null || true
+    orca_log_saved=$orca_log
+    orca_log=$work_keys/orca.log
+    echo "--- The keys' walk"
+    print_what_was_heard
+    orca_log=$orca_log_saved
+    work=$work_saved
+}
+
+# Alt held down over two strokes of the letter: pressed again on its own, Alt closes an
+# open menu, on Windows and GNOME as here.
+press_holding_alt() { # LETTER WHAT-FIRST WHAT-SECOND
+    xdotool keydown alt
+    printf '%s\t[alt+%s: %s]\n' "$(now)" "$1" "$2" >>"$work/steps"
+    xdotool key "$1"
+    sleep 2
+    printf '%s\t[alt+%s: %s]\n' "$(now)" "$1" "$3" >>"$work/steps"
+    xdotool key "$1"
+    sleep 2
+    xdotool keyup alt
+}
+
+# The utterances that followed the key noted as WHAT, up to the next key.
+heard_after() { # WHAT
+    awk -v what="$1" '
+        /^\[/ { inside = index($0, "[" what "]") > 0 || index($0, ": " what "]") > 0; next }
+        inside { print }' "$work_keys/walk"
+}
+
+expect_after() { # DESCRIPTION KEY-NOTE EXTENDED-REGEX
+    if heard_after "$2" | grep -Eq -- "$3"; then
+        echo "ok: $1"
+    else
+        echo "MISSING: $1 (after [$2]: /$3/)"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_none() { # DESCRIPTION EXTENDED-REGEX
+    local count
+    count=$(grep -Ec -- "$2" "$work_keys/spoken" || true)
+    if ((count == 0)); then
+        echo "ok: $1"
+    else
+        echo "HEARD $count times: $1 (/$2/)"
+        failures=$((failures + 1))
+    fi
+}
+
+check_keys_and_popups() {
+    # The keys' walk as printed: notes in brackets, utterances indented.
+    LC_ALL=C sort -s -t $'\t' -k1,1 "$work_keys/steps" "$work_keys/said" | cut -f2- >"$work_keys/walk"
+    echo "--- Checks: keys and popups"
+    expect_none "Alt never types into a field" '^    (z|Z|Selection deleted\.)$'
+    expect_after "Alt+F opens File as a menu on its first item" 'Alt+F: the File menu' '^    File menu\.?$|File menu.*Exit'
+    expect_after "Alt+Q opens Questionaire Evaluation" 'Alt+Q: the Questionaire Evaluation menu' 'Questionaire Evaluation menu'
+    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Alt+T, within the open menu: the Trait Evaluation menu' 'Trait Evaluation menu'
+    expect_after "F10 opens File as a menu on its first item" 'F10: the first menu' 'File menu'
+    expect_after "the Menu key's context menu is said as a menu with an item" "the Menu key: the status line's context menu" '^    menu\.?$|menu\.'
+    expect_after "Shift+F10 opens the status line's context menu" "Shift+F10: the status line's context menu" '^    menu\.?$|menu\.'
+    expect_after "Shift+F10 opens a descriptor's context menu" "Shift+F10: the descriptor's context menu" '^    menu\.?$|menu\.'
+    expect_after "Spanish: Alt+A opens archivo" 'Alt+A: the archivo menu' 'archivo menu'
+    expect_after "Spanish: Alt+E opens evaluacion cuestionario" 'Alt+E: the first menu with an e' 'evaluacion cuestionario menu'
+    expect_after "Spanish: Alt+E again opens evaluacion rasgo" 'Alt+E again: the next menu with an e' 'evaluacion rasgo menu'
+    expect_none "leaving a field says nothing of its selection" '^    Text unselected\.$'
+    expect_none "entering a field says its selection once, with the field" '^    selected\.?$'
+}
+
 if [[ ${1:-} == --in-session ]]; then
     work=$2 program=$3
     orca_log=$work/orca.log
     export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
     walk
     check_what_was_heard
+    # --- Keys and popups: a walk of its own, with its own checks
+    walk_keys_and_popups
+    check_keys_and_popups
     ((failures == 0))
     exit
 fi
