@@ -194,12 +194,14 @@ walk_keys_and_popups() {
     press Tab 1 "the status line"
     press alt+z 1 "Alt+Z in the status line: types nothing"
     press alt+f 1 "Alt+F: the File menu"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 1 "Escape: back on File in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
     press alt+q 1 "Alt+Q: the Questionaire Evaluation menu"
     press alt+t 1 "Alt+T, within the open menu: the Trait Evaluation menu"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 1 "Escape: back on Trait Evaluation in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
     press F10 1 "F10: the first menu"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 2 "Escape twice: the menu bar lets go"
     press Menu 1 "the Menu key: the status line's context menu"
     press Escape 1 "the context menu closes"
     press shift+F10 1 "Shift+F10: the status line's context menu"
@@ -219,11 +221,13 @@ walk_keys_and_popups() {
     press Tab 1 "the status line"
     press alt+z 1 "Alt+Z in the status line: types nothing"
     press alt+a 1 "Alt+A: the archivo menu"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 1 "Escape: back on archivo in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
     press_holding_alt e "Alt+E: the first menu with an e" "Alt+E again: the next menu with an e"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 1 "Escape: back on evaluacion rasgo in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
     press F10 1 "F10: the first menu"
-    press Escape 2 "the menu closes, the menu bar lets go"
+    press Escape 2 "Escape twice: the menu bar lets go"
     press Menu 1 "the Menu key: the status line's context menu"
     press Escape 1 "the context menu closes"
     press shift+F10 1 "Shift+F10: the status line's context menu"
@@ -261,11 +265,15 @@ press_holding_alt() { # LETTER WHAT-FIRST WHAT-SECOND
     xdotool keyup alt
 }
 
-# The utterances that followed the key noted as WHAT, up to the next key.
+# The utterances that followed the key noted as WHAT, up to the key after next: on a busy
+# machine Orca may speak a little after the next key was noted.
 heard_after() { # WHAT
     awk -v what="$1" '
-        /^\[/ { inside = index($0, "[" what "]") > 0 || index($0, ": " what "]") > 0; next }
-        inside { print }' "$work_keys/walk"
+        /^\[/ {
+            if (index($0, ": " what "]") > 0) left = 2; else if (left > 0) left--
+            next
+        }
+        left > 0 { print }' "$work_keys/walk"
 }
 
 expect_after() { # DESCRIPTION KEY-NOTE EXTENDED-REGEX
@@ -293,16 +301,22 @@ check_keys_and_popups() {
     LC_ALL=C sort -s -t $'\t' -k1,1 "$work_keys/steps" "$work_keys/said" | cut -f2- >"$work_keys/walk"
     echo "--- Checks: keys and popups"
     expect_none "Alt never types into a field" '^    (z|Z|Selection deleted\.)$'
-    expect_after "Alt+F opens File as a menu on its first item" 'Alt+F: the File menu' '^    File menu\.?$|File menu.*Exit'
-    expect_after "Alt+Q opens Questionaire Evaluation" 'Alt+Q: the Questionaire Evaluation menu' 'Questionaire Evaluation menu'
-    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Alt+T, within the open menu: the Trait Evaluation menu' 'Trait Evaluation menu'
-    expect_after "F10 opens File as a menu on its first item" 'F10: the first menu' 'File menu'
-    expect_after "the Menu key's context menu is said as a menu with an item" "the Menu key: the status line's context menu" '^    menu\.?$|menu\.'
-    expect_after "Shift+F10 opens the status line's context menu" "Shift+F10: the status line's context menu" '^    menu\.?$|menu\.'
-    expect_after "Shift+F10 opens a descriptor's context menu" "Shift+F10: the descriptor's context menu" '^    menu\.?$|menu\.'
-    expect_after "Spanish: Alt+A opens archivo" 'Alt+A: the archivo menu' 'archivo menu'
-    expect_after "Spanish: Alt+E opens evaluacion cuestionario" 'Alt+E: the first menu with an e' 'evaluacion cuestionario menu'
-    expect_after "Spanish: Alt+E again opens evaluacion rasgo" 'Alt+E again: the next menu with an e' 'evaluacion rasgo menu'
+    # Qt 6.4 gives a menu's popup the AT-SPI role "popup menu", which Orca 43 does not say
+    # as the context of an item, so a menu is heard by its first item, then by its caption
+    # in the menu bar when Escape closes it.
+    expect_after "Alt+F opens File on its first item" 'Alt+F: the File menu' '^    Exit\.$'
+    expect_after "... and it was File" 'Escape: back on File in the menu bar' '^    File\.$'
+    expect_after "Alt+Q opens Questionaire Evaluation on its first item" 'Alt+Q: the Questionaire Evaluation menu' '^    Step 1\.$'
+    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Escape: back on Trait Evaluation in the menu bar' '^    Trait Evaluation\.$'
+    expect_after "F10 opens File on its first item" 'F10: the first menu' '^    Exit\.$'
+    # A context menu's first item carries its key: "Select All<tab>Ctrl+A", "Cut<tab>Ctrl+X".
+    expect_after "the Menu key's context menu opens on its first item" "the Menu key: the status line's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
+    expect_after "Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
+    expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
+    expect_after "Spanish: Alt+A opens archivo on its first item" 'Alt+A: the archivo menu' '^    Exit\.$'
+    expect_after "... and it was archivo" 'Escape: back on archivo in the menu bar' '^    archivo\.$'
+    expect_after "Spanish: Alt+E opens evaluacion cuestionario on its first item" 'Alt+E: the first menu with an e' '^    Step 1\.$'
+    expect_after "Spanish: Alt+E, Alt held, steps on to evaluacion rasgo" 'Escape: back on evaluacion rasgo in the menu bar' '^    evaluacion rasgo\.$'
     expect_none "leaving a field says nothing of its selection" '^    Text unselected\.$'
     expect_none "entering a field says its selection once, with the field" '^    selected\.?$'
 }

@@ -112,6 +112,8 @@ TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
         EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
         EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
+                  designedText(GetParam(), kMenus[m]));
         EXPECT_EQ(statusLine_->text(), status) << "the chord typed into the status line";
         closePopups();
         deleteRemainingWindows();

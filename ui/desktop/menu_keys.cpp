@@ -25,6 +25,9 @@ public:
             if (entry->menu() == nullptr || !initialOf(entry->text()).isLetter())
                 continue;
             entry->menu()->installEventFilter(this);
+            // Qt names a menu's popup by its window title, which a menu never shows: the
+            // caption is its name, for a screen reader's "where am I" and UI Automation.
+            entry->menu()->setAccessibleName(entry->text());
             letters.insert(initialOf(entry->text()).unicode());
         }
         // One chord per letter: several menus may share it, and then it steps through them.
