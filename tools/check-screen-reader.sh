@@ -309,10 +309,10 @@ check_keys_and_popups() {
     expect_after "Alt+Q opens Questionaire Evaluation on its first item" 'Alt+Q: the Questionaire Evaluation menu' '^    Step 1\.$'
     expect_after "Alt+T from an open menu opens Trait Evaluation" 'Escape: back on Trait Evaluation in the menu bar' '^    Trait Evaluation\.$'
     expect_after "F10 opens File on its first item" 'F10: the first menu' '^    Exit\.$'
-    # A context menu's first item carries its key: "Select All<tab>Ctrl+A", "Cut<tab>Ctrl+X".
-    expect_after "the Menu key's context menu opens on its first item" "the Menu key: the status line's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
-    expect_after "Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
-    expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\tCtrl\+[A-Z]\.$'
+    # A context menu's first item carries its key: "Select All<tab>Ctrl+A", "Seleccionar todo<tab>Control+A".
+    expect_after "the Menu key's context menu opens on its first item" "the Menu key: the status line's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
+    expect_after "Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
+    expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
     expect_after "Spanish: Alt+A opens archivo on its first item" 'Alt+A: the archivo menu' '^    Exit\.$'
     expect_after "... and it was archivo" 'Escape: back on archivo in the menu bar' '^    archivo\.$'
     expect_after "Spanish: Alt+E opens evaluacion cuestionario on its first item" 'Alt+E: the first menu with an e' '^    Step 1\.$'

@@ -132,6 +132,16 @@ TEST_P(MainWindowKeys, F10OpensTheFirstMenuOnItsFirstItem)
     EXPECT_EQ(menu->activeAction(), firstItem(menu));
 }
 
+// Alt with a letter that opens nothing is not a tap of Alt: the menu bar does not take the keyboard.
+TEST_P(MainWindowKeys, AnAltChordThatOpensNothingLeavesTheFocusInTheField)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(statusLine_, 'z', Qt::AltModifier);
+    EXPECT_EQ(window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), statusLine_);
+}
+
 // After Alt or F10 and Escape the menu bar holds the keyboard, and the letter alone opens.
 TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
 {
