@@ -13,7 +13,8 @@
 # (cmake --build --preset windows-qt --target velmora uia_dump). Not part of the tests:
 # its output is for reading beside what Orca hears on Linux (tools/check-screen-reader.sh).
 # Installs the Debian packages it needs; the Wine prefix and the display are temporary.
-# Each key is given KEY_PAUSE seconds (default 2).
+# Each key is given KEY_PAUSE seconds (default 2), each query UIA_TIMEOUT seconds (60).
+# Exits 3 where the program stops answering (see uia() below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=$(realpath -m "${1:-build-windows-qt}")
@@ -43,7 +44,27 @@ readonly main_title="Velmora Personality Analysis —"
 readonly results_title="Velmora Personality Analysis 1 - Results"
 readonly trait_title="Velmora Personality Analysis v"
 
-uia() { wine "$build_dir/uia_dump.exe" "$@" 2>&1 | tr -d '\r' | sed 's/^/    /'; }
+# A client's call into a window that never returns leaves its own line as the last one.
+# Under Wine 8.0 the first step from a window to its children never returns and leaves the
+# program stopped (Wine's provider thread and Qt's GUI thread wait for each other): from
+# there on no key would reach it, so the walk ends.
+readonly uia_timeout=${UIA_TIMEOUT:-60}
+uia() { # [--brief] COMMAND TITLE     --brief: without the lines on the client and the window
+    local status skip='^$'
+    if [[ $1 == --brief ]]; then
+        skip='^\(client:\|CoCreateInstance\|hwnd\|WM_GETOBJECT\)'
+        shift
+    fi
+    set +e
+    timeout "$uia_timeout" wine "$build_dir/uia_dump.exe" "$@" 2>&1 | tr -d '\r' | grep -v "$skip" | sed 's/^/    /'
+    status=${PIPESTATUS[0]}
+    set -e
+    if ((status == 124)); then
+        echo "    <no answer within $uia_timeout s>"
+        echo "The program no longer answers UI Automation; the walk ends here." >&2
+        exit 3
+    fi
+}
 
 wait_for() { # TITLE
     local pattern
@@ -64,10 +85,12 @@ press() { # KEY TIMES WHAT
     done
 }
 
-focus_in() { uia focus "$1" | grep -v '^    \(client:\|CoCreateInstance\|hwnd\|WM_GETOBJECT\)'; }
+focus_in() { uia --brief focus "$1"; }
 
 opened() { # TITLE WHAT
     wait_for "$1"
+    echo "== $2: the window"
+    uia window "$1"
     echo "== $2: the whole tree"
     uia tree "$1"
 }

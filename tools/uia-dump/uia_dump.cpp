@@ -3,8 +3,9 @@
 // and selection state, culture and keyboard focus.
 //
 //   uia_dump [--api com|core] windows        the visible top-level windows: handle, class, title
-//   uia_dump [--api com|core] tree TITLE     the tree under the first visible window whose title
-//                                            starts with TITLE, one element a line
+//   uia_dump [--api com|core] window TITLE   the element of the first visible window whose title
+//                                            starts with TITLE, alone
+//   uia_dump [--api com|core] tree TITLE     that element and every element under it, one a line
 //   uia_dump [--api com|core] focus TITLE    the element of that window that has the focus, and
 //                                            its ancestors
 //
@@ -35,6 +36,8 @@ constexpr LPARAM kUiaRootObjectId = -25;
 void print(int depth, const std::string& line)
 {
     std::printf("%*s%s\n", depth * 2, "", line.c_str());
+    // Line by line: where a call never returns, the output still shows how far it got.
+    std::fflush(stdout);
 }
 
 // Calls visit(element, depth) for every element under `parent`, depth first, in the raw view.
@@ -139,6 +142,17 @@ std::unique_ptr<Element> windowElement(const uia::Client& client, const char* ti
     return element;
 }
 
+// The window's element without a step to its children, which a client may take apart from
+// the tree: under Wine 8.0 that step stops the program (see tools/windows-accessibility-dump.sh).
+int dumpWindow(const uia::Client& client, const char* titlePrefix)
+{
+    const std::unique_ptr<Element> root = windowElement(client, titlePrefix);
+    if (!root)
+        return 1;
+    print(0, uia::describe(*root));
+    return 0;
+}
+
 int dumpTree(const uia::Client& client, const char* titlePrefix)
 {
     const std::unique_ptr<Element> root = windowElement(client, titlePrefix);
@@ -201,7 +215,8 @@ std::unique_ptr<uia::Client> makeClient(const std::string& api)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: uia_dump [--api com|core] windows | tree TITLE-PREFIX | focus TITLE-PREFIX\n");
+    std::fprintf(stderr,
+                 "usage: uia_dump [--api com|core] windows | window TITLE-PREFIX | tree TITLE-PREFIX | focus TITLE-PREFIX\n");
     return 2;
 }
 
@@ -232,7 +247,11 @@ int main()
         return usage();
     if (args.size() == 1 && args[0] == "windows")
         return listWindows();
-    if (args.size() != 2 || (args[0] != "tree" && args[0] != "focus"))
+    using Dump = int (*)(const uia::Client&, const char*);
+    Dump dump = nullptr;
+    if (args.size() == 2)
+        dump = args[0] == "window" ? dumpWindow : args[0] == "tree" ? dumpTree : args[0] == "focus" ? dumpFocus : nullptr;
+    if (!dump)
         return usage();
 
     const HRESULT result = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
@@ -243,7 +262,7 @@ int main()
     int status = 1;
     if (const std::unique_ptr<uia::Client> client = makeClient(api)) {
         print(0, std::string("client: ") + client->name());
-        status = args[0] == "tree" ? dumpTree(*client, args[1].c_str()) : dumpFocus(*client, args[1].c_str());
+        status = dump(*client, args[1].c_str());
     }
     std::fflush(stdout);
     CoUninitialize();
