@@ -13,7 +13,8 @@
 # (cmake --build --preset windows-qt --target velmora uia_dump). Not part of the tests:
 # its output is for reading beside what Orca hears on Linux (tools/check-screen-reader.sh).
 # Installs the Debian packages it needs; the Wine prefix and the display are temporary.
-# Each key is given KEY_PAUSE seconds (default 2), each query UIA_TIMEOUT seconds (60).
+# Each key is given KEY_PAUSE seconds (default 2), each query UIA_TIMEOUT seconds (60);
+# WINDOWS_ONLY=1: each window's own element alone (see focus_in below).
 # Exits 3 where the program stops answering (see uia() below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,8 +47,8 @@ readonly trait_title="Velmora Personality Analysis v"
 
 # A client's call into a window that never returns leaves its own line as the last one.
 # Under Wine 8.0 the first step from a window to its children never returns and leaves the
-# program stopped (Wine's provider thread and Qt's GUI thread wait for each other): from
-# there on no key would reach it, so the walk ends.
+# program stopped (Wine's provider thread and Qt's GUI thread wait for each other, Qt's
+# providers asking for COM threading): from there on no key would reach it, so the walk ends.
 readonly uia_timeout=${UIA_TIMEOUT:-60}
 uia() { # [--brief] COMMAND TITLE     --brief: without the lines on the client and the window
     local status skip='^$'
@@ -85,14 +86,18 @@ press() { # KEY TIMES WHAT
     done
 }
 
-focus_in() { uia --brief focus "$1"; }
+# WINDOWS_ONLY=1 asks each window for its own element alone and never steps below it, so
+# that under Wine 8.0 the walk reaches every window.
+focus_in() { [[ -n ${WINDOWS_ONLY:-} ]] || uia --brief focus "$1"; }
 
 opened() { # TITLE WHAT
     wait_for "$1"
     echo "== $2: the window"
     uia window "$1"
-    echo "== $2: the whole tree"
-    uia tree "$1"
+    if [[ -z ${WINDOWS_ONLY:-} ]]; then
+        echo "== $2: the whole tree"
+        uia tree "$1"
+    fi
 }
 
 walk() { # LANGUAGE STEP_TITLE
