@@ -2,6 +2,7 @@
 
 #include "ui/desktop/accessibility.h"
 #include "ui/desktop/font_presence.h"
+#include "ui/icon_sizes.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ namespace {
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
+    for (const int size : kWindowIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
