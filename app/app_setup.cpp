@@ -4,6 +4,7 @@
 #include "ui/desktop/focus_selection.h"
 #include "ui/desktop/font_presence.h"
 #include "ui/desktop/keyboard_conventions.h"
+#include "ui/icon_sizes.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ namespace {
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
+    for (const int size : kWindowIconSizes)
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -23,6 +23,9 @@ IM=/usr/bin/convert-im6.q16
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PICS="$ROOT/ui/resources/pictures"
 ICONS="$ROOT/packaging/icons"
+# The icon's sizes, as the build lists them.
+read -ra ICON_SIZES < <(sed -n 's/^set(VELMORA_ICON_SIZES \(.*\))$/\1/p' "$ROOT/cmake/IconSizes.cmake")
+((${#ICON_SIZES[@]} > 0)) || { echo "no VELMORA_ICON_SIZES in cmake/IconSizes.cmake" >&2; exit 1; }
 
 for tool in "$IM" rsvg-convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -246,7 +249,7 @@ S=1
 # ---------------------------------------------------------------------------
 # Application icon PNGs from the SVG.
 # ---------------------------------------------------------------------------
-for n in 16 32 48 64 128 256; do
+for n in "${ICON_SIZES[@]}"; do
     dir="$ICONS/hicolor/${n}x${n}/apps"
     mkdir -p "$dir"
     rsvg-convert -w "$n" -h "$n" -f png -o "$TMP/icon.png" "$ICONS/velmora.svg"
@@ -257,7 +260,7 @@ done
 
 # The Windows icon holds every size, so Explorer, the taskbar and the Start menu
 # each pick their own instead of scaling one.
-"$IM" $(for n in 16 32 48 64 128 256; do echo "$ICONS/hicolor/${n}x${n}/apps/velmora.png"; done) \
+"$IM" $(for n in "${ICON_SIZES[@]}"; do echo "$ICONS/hicolor/${n}x${n}/apps/velmora.png"; done) \
     "$ICONS/velmora.ico"
 
 echo "pictures written to $PICS"

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs a build tree into a scratch prefix and checks that a desktop would find
 # the program there: the desktop entry under the application id, the metainfo that
-# points at it, and the icon its Icon= key names at every size, each PNG really
-# that size; the licences (the Debian copyright file, the font's licence) and the
+# points at it, and the icon its Icon= key names at every ICON_SIZE (the build's list,
+# cmake/IconSizes.cmake), each PNG really that size; the licences (the Debian copyright file, the font's licence) and the
 # third-party notice, which names the font, and the change log. With --program
 # VERSION it also expects bin/velmora and its manual page, which man renders without
 # a warning and which carries the version, as the program's --version does.
 set -euo pipefail
 
-usage() { echo "usage: $0 [--program VERSION] BUILD_DIR APP_ID" >&2; exit 2; }
+usage() { echo "usage: $0 [--program VERSION] BUILD_DIR APP_ID ICON_SIZE..." >&2; exit 2; }
 expect_program=false
 if [[ ${1:-} == --program ]]; then expect_program=true; version=${2:?}; shift 2; fi
-(($# == 2)) || usage
+(($# >= 3)) || usage
 build_dir=$1
 app_id=$2
+shift 2
+icon_sizes=("$@")
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -63,7 +65,7 @@ if [[ -f "$stage/$desktop" ]]; then
     icon=$(sed -n 's/^Icon=//p' "$stage/$desktop")
     [[ -n "$icon" ]] || fail "$desktop has no Icon= key"
     need "share/icons/hicolor/scalable/apps/$icon.svg"
-    for size in 16 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         png="share/icons/hicolor/${size}x${size}/apps/$icon.png"
         need "$png"
         if [[ -f "$stage/$png" ]]; then

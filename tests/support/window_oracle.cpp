@@ -60,6 +60,23 @@ const TwoLanguages kMainTexts[] = {
     {"Step12", "Step 1", "Paso 1"},
 };
 
+// The status line after each command that sets it. The results and the questionnaire
+// menu's commands set the same English line in both languages.
+const TwoLanguages kStatusAfterCommand[] = {
+    {"Button2", "Click button (Step 2) to Continue", "Bot\u00f3n (Paso 2) Haga clic para continuar"},
+    {"Button3", "Click button (Step 3) to Continue", "Bot\u00f3n (Paso 3) Haga clic para continuar"},
+    {"Button4", "Click button (Step 4) to Continue", "Bot\u00f3n (Paso 4) Haga clic para continuar"},
+    {"Button5", "Click button (Step 5 - Results) to Continue",
+     "Bot\u00f3n (Paso 5 - Resultados) Haga clic para continuar"},
+    {"Button6", "Thank You For Using Velmora Personal Analysis 1", "Thank You For Using Velmora Personal Analysis 1"},
+    {"Step11", "Click Step 2 to Continue", "Click Step 2 to Continue"},
+    {"Step21", "Click Step 3 to Continue", "Click Step 3 to Continue"},
+    {"Step31", "Click Step 4 to Continue", "Click Step 4 to Continue"},
+    {"Step41", "Click button Step 5 - Results to Continue", "Click button Step 5 - Results to Continue"},
+    {"Step51", "Thank You For Using Velmora Personality Analysis 2",
+     "Thank You For Using Velmora Personality Analysis 2"},
+};
+
 const TwoLanguages kResultsTexts[] = {
     {"Button1", "Submit", "Submit"},
 };
@@ -229,6 +246,15 @@ std::string expectedOpeningFocus(const WindowKind& kind)
 {
     // The first control in tab order, but a group with no option selected is no tab stop.
     return kind.role == WindowRole::Results ? "Memo1" : "Button1";
+}
+
+std::string expectedStatusAfter(Language language, const std::string& command)
+{
+    for (const ExpectedText& status : inLanguage(kStatusAfterCommand, language)) {
+        if (status.control == command)
+            return status.text;
+    }
+    return {};
 }
 
 int expectedRowTop(int row)

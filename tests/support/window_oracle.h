@@ -68,6 +68,10 @@ std::vector<std::string> expectedTabOrder(const WindowKind& kind);
 // The control that has the keyboard focus when the window opens.
 std::string expectedOpeningFocus(const WindowKind& kind);
 
+// A main window's status line (Edit1) after one of its commands, a button or a menu item,
+// in the window's language; empty for a command that leaves the line as it was.
+std::string expectedStatusAfter(Language language, const std::string& command);
+
 // Every window's base font, and the larger one of the heading label (Label1) of the
 // main and step windows.
 inline constexpr const char* kBaseFontFamily = "Tahoma";

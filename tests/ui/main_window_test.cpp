@@ -23,7 +23,6 @@ struct Route {
     Language language;
     const char* command; // a button or a menu item
     const char* opens;
-    const char* status;  // nullptr: the status line stays as it was
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -32,30 +31,18 @@ void PrintTo(const Route& route, std::ostream* out)
 }
 
 const Route kRoutes[] = {
-    {Language::English, "Button2", "TForm3", "Click button (Step 2) to Continue"},
-    {Language::English, "Button3", "TForm4", "Click button (Step 3) to Continue"},
-    {Language::English, "Button4", "TForm5", "Click button (Step 4) to Continue"},
-    {Language::English, "Button5", "TForm6", "Click button (Step 5 - Results) to Continue"},
-    {Language::English, "Button6", "TForm7", "Thank You For Using Velmora Personal Analysis 1"},
-    {Language::English, "Button7", "TForm9", nullptr},
-    {Language::English, "Step11", "TForm3", "Click Step 2 to Continue"},
-    {Language::English, "Step21", "TForm4", "Click Step 3 to Continue"},
-    {Language::English, "Step31", "TForm5", "Click Step 4 to Continue"},
-    {Language::English, "Step41", "TForm6", "Click button Step 5 - Results to Continue"},
-    {Language::English, "Step51", "TForm7", "Thank You For Using Velmora Personality Analysis 2"},
-    {Language::English, "Step12", "TForm9", nullptr},
-    {Language::Spanish, "Button2", "TForm3esp", "Botón (Paso 2) Haga clic para continuar"},
-    {Language::Spanish, "Button3", "TForm4esp", "Botón (Paso 3) Haga clic para continuar"},
-    {Language::Spanish, "Button4", "TForm5esp", "Botón (Paso 4) Haga clic para continuar"},
-    {Language::Spanish, "Button5", "TForm6esp", "Botón (Paso 5 - Resultados) Haga clic para continuar"},
-    {Language::Spanish, "Button6", "TForm7", "Thank You For Using Velmora Personal Analysis 1"},
-    {Language::Spanish, "Button7", "TForm9Esp", nullptr},
-    {Language::Spanish, "Step11", "TForm3", "Click Step 2 to Continue"},
-    {Language::Spanish, "Step21", "TForm4", "Click Step 3 to Continue"},
-    {Language::Spanish, "Step31", "TForm5", "Click Step 4 to Continue"},
-    {Language::Spanish, "Step41", "TForm6", "Click button Step 5 - Results to Continue"},
-    {Language::Spanish, "Step51", "TForm7", "Thank You For Using Velmora Personality Analysis 2"},
-    {Language::Spanish, "Step12", "TForm9Esp", nullptr},
+    {Language::English, "Button2", "TForm3"},    {Language::English, "Button3", "TForm4"},
+    {Language::English, "Button4", "TForm5"},    {Language::English, "Button5", "TForm6"},
+    {Language::English, "Button6", "TForm7"},    {Language::English, "Button7", "TForm9"},
+    {Language::English, "Step11", "TForm3"},     {Language::English, "Step21", "TForm4"},
+    {Language::English, "Step31", "TForm5"},     {Language::English, "Step41", "TForm6"},
+    {Language::English, "Step51", "TForm7"},     {Language::English, "Step12", "TForm9"},
+    {Language::Spanish, "Button2", "TForm3esp"}, {Language::Spanish, "Button3", "TForm4esp"},
+    {Language::Spanish, "Button4", "TForm5esp"}, {Language::Spanish, "Button5", "TForm6esp"},
+    {Language::Spanish, "Button6", "TForm7"},    {Language::Spanish, "Button7", "TForm9Esp"},
+    {Language::Spanish, "Step11", "TForm3"},     {Language::Spanish, "Step21", "TForm4"},
+    {Language::Spanish, "Step31", "TForm5"},     {Language::Spanish, "Step41", "TForm6"},
+    {Language::Spanish, "Step51", "TForm7"},     {Language::Spanish, "Step12", "TForm9Esp"},
 };
 
 class MainWindowRoute : public MainWindowTest, public ::testing::WithParamInterface<Route> {};
@@ -73,7 +60,8 @@ TEST_P(MainWindowRoute, OpensItsWindowAndSetsTheStatusLine)
             chooseMenuItem(main, command);
     });
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(status(main), route.status ? QString::fromUtf8(route.status) : before);
+    const std::string expected = test_support::expectedStatusAfter(route.language, route.command);
+    EXPECT_EQ(status(main), expected.empty() ? before : QString::fromStdString(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, MainWindowRoute, ::testing::ValuesIn(kRoutes));

@@ -4,11 +4,16 @@
 #include "ui/desktop/window_support.h"
 #include "ui/windows/start_window.h"
 
+#include <QDir>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace velmora::ui::gui_test {
 namespace {
@@ -17,6 +22,32 @@ class StartWindowTest : public GuiTest {
 protected:
     QWidget* showStartWindow() { return openWindow<StartWindow>(P2); }
 };
+
+// Every drawing of the icon that the program carries (":/icons/SIZE.png") is the icon's
+// drawing at that size: a title bar at 16 px shows the 16 px drawing, not a larger one
+// scaled down.
+void expectEveryCarriedSize(const QIcon& icon)
+{
+    const QStringList carried = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.png")});
+    ASSERT_FALSE(carried.isEmpty());
+    std::vector<int> carriedWidths;
+    for (const QString& file : carried) {
+        const QImage drawing(QStringLiteral(":/icons/") + file);
+        ASSERT_FALSE(drawing.isNull()) << file.toStdString();
+        carriedWidths.push_back(drawing.width());
+        // Compared as a pixmap holds them, alpha premultiplied.
+        const auto premultiplied = [](const QImage& image) {
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        EXPECT_EQ(premultiplied(icon.pixmap(drawing.size()).toImage()), premultiplied(drawing)) << file.toStdString();
+    }
+    std::vector<int> offeredWidths;
+    for (const QSize size : icon.availableSizes())
+        offeredWidths.push_back(size.width());
+    std::sort(carriedWidths.begin(), carriedWidths.end());
+    std::sort(offeredWidths.begin(), offeredWidths.end());
+    EXPECT_EQ(offeredWidths, carriedWidths);
+}
 
 // The icon is decoded only once the start window has been drawn; from then on every
 // window, open or opened later, carries it.
@@ -29,7 +60,7 @@ TEST_F(StartWindowTest, WindowsCarryTheApplicationIconOnceTheStartWindowIsDrawn)
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
     EXPECT_TRUE(QTest::qWaitFor([start] { return !start->windowIcon().isNull(); }, 5000));
-    EXPECT_FALSE(start->windowIcon().pixmap(QSize(32, 32)).isNull());
+    expectEveryCarriedSize(start->windowIcon());
     QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->windowIcon().isNull());

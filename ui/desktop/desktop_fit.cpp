@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace velmora::ui {
@@ -22,12 +21,7 @@ bool drawsTextOnPicture(const QWidget& control)
            || qobject_cast<const QGroupBox*>(&control) != nullptr;
 }
 
-void pressFocusedButtonOnEnter(QWidget& window)
-{
-    // An auto-default push button clicks on Enter while it has the focus, and only then.
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        button->setAutoDefault(true);
-}
+} // namespace
 
 void keepTextDarkOverPictures(QWidget& window)
 {
@@ -38,14 +32,6 @@ void keepTextDarkOverPictures(QWidget& window)
         palette.setColor(QPalette::WindowText, QColor::fromRgb(kTextOverPicture));
         control->setPalette(palette);
     }
-}
-
-} // namespace
-
-void fitToDesktop(QWidget& window)
-{
-    pressFocusedButtonOnEnter(window);
-    keepTextDarkOverPictures(window);
 }
 
 } // namespace velmora::ui

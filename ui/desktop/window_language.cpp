@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace velmora::ui {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 constexpr std::array<const char*, 2> kSpanishCatalogues{":/translations/velmora_es.qm",
                                                         ":/translations/qtbase_es.qm"};
 
-// Makes the context menu of the fields and memos it watches inside a LanguageScope.
+// Makes the context menu of the fields it watches inside a LanguageScope.
 class ContextMenuLanguage final : public QObject {
 public:
     ContextMenuLanguage(Language language, QObject* parent) : QObject(parent), language_(language) {}
@@ -23,7 +22,7 @@ public:
         if (event->type() != QEvent::ContextMenu)
             return false;
         const auto* request = static_cast<QContextMenuEvent*>(event);
-        QMenu* menu = standardMenu(*watched, request->pos());
+        QMenu* menu = standardMenu(*watched);
         if (menu == nullptr)
             return false;
         // As the fields' own handlers do it.
@@ -33,14 +32,11 @@ public:
     }
 
 private:
-    QMenu* standardMenu(QObject& watched, QPoint position) const
+    QMenu* standardMenu(QObject& watched) const
     {
         const LanguageScope scope(language_);
         if (auto* field = qobject_cast<QLineEdit*>(&watched))
             return field->createStandardContextMenu();
-        // A memo's context menu is asked for on its viewport.
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(watched.parent()))
-            return memo->createStandardContextMenu(position);
         return nullptr;
     }
 
@@ -77,8 +73,6 @@ void keepContextMenusIn(Language language, QWidget& window)
     auto* filter = new ContextMenuLanguage(language, &window);
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
         field->installEventFilter(filter);
-    for (QPlainTextEdit* memo : window.findChildren<QPlainTextEdit*>())
-        memo->viewport()->installEventFilter(filter);
 }
 
 } // namespace velmora::ui

@@ -26,8 +26,9 @@ private:
 };
 
 // Qt makes a field's context menu (Undo, Cut, Copy, Paste…) only when it is opened,
-// long after its window was built: the window's fields and memos make theirs in the
-// window's language instead. Nothing to do for English, Qt's own language.
+// long after its window was built: the window's single-line fields make theirs in the
+// window's language instead (the one memo, the results window's, is English only).
+// Nothing to do for English, Qt's own language.
 void keepContextMenusIn(Language language, QWidget& window);
 
 } // namespace velmora::ui

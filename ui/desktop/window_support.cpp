@@ -19,8 +19,15 @@ void applyBaseFont(QWidget& window)
     const QStringList standIns = QFont::substitutes(tahoma);
     QFont font;
     font.setFamilies(standIns.isEmpty() ? QStringList{tahoma} : standIns);
-    font.setPixelSize(11);
+    font.setPixelSize(kBaseFontPixels);
     window.setFont(font);
+}
+
+void applyHeadingFont(QLabel& heading)
+{
+    QFont font = heading.font();
+    font.setPixelSize(kHeadingFontPixels);
+    heading.setFont(font);
 }
 
 void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)

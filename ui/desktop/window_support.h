@@ -11,9 +11,17 @@ class QLabel;
 
 namespace velmora::ui {
 
-// The windows' base font: Tahoma at 11 px, or its closest installed substitute.
+// The sizes of the windows' fonts, in pixels: the base font of every window, and the
+// larger one of the heading label of the main and step windows.
+inline constexpr int kBaseFontPixels = 11;
+inline constexpr int kHeadingFontPixels = 16;
+
+// The windows' base font: Tahoma at kBaseFontPixels, or its closest installed substitute.
 // Applied before the controls are made, they inherit it instead of each being sent a change.
 void applyBaseFont(QWidget& window);
+
+// A window's heading: its base font at kHeadingFontPixels.
+void applyHeadingFont(QLabel& heading);
 
 // What every window is made with. Its frame's buttons are set by fixWindowSize, which
 // each window calls before it is first shown.

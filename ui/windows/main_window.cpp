@@ -1,10 +1,8 @@
 #include "ui/windows/main_window.h"
 
 #include "ui/windows/class_names.h"
-#include "ui/desktop/desktop_fit.h"
 #include "ui_main_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_language.h"
 #include "ui/desktop/menu_keys.h"
 #include "ui/desktop/window_support.h"
 
@@ -36,9 +34,7 @@ QString translated(const char* text)
 
 void styleWelcomeLabel(QLabel& label)
 {
-    QFont font = label.font();
-    font.setPixelSize(16);
-    label.setFont(font);
+    applyHeadingFont(label);
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, Qt::yellow);
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -51,27 +47,20 @@ void styleWelcomeLabel(QLabel& label)
 } // namespace
 
 MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
-    : QMainWindow(parent, kWindowFrame),
-      ui_(std::make_unique<Ui::MainWindow>()),
-      language_(language),
-      P2_(P2)
+    : FormWindow(parent), language_(language), P2_(P2)
 {
-    const LanguageScope scope(language);
-    setObjectName(QString::fromLatin1(kMainWindowClass.in(language)));
-    applyBaseFont(*this);
-    ui_->setupUi(this);
-    status_ = statusInItsLanguage();
-    showPicture(*ui_->Image1, ":/pictures/main.jpg");
-    styleWelcomeLabel(*ui_->Label1);
-    placeAsDesigned(*this);
-    focusOnOpen(*ui_->Button1);
-    fitToDesktop(*this);
-    connectCommands();
-    // The guidance is the window's description: screen readers read it with the window.
-    connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
-    setStatus(status_.created);
-    openMenusFromKeyboard(*menuBar());
-    keepContextMenusIn(language, *this);
+    build(kMainWindowClass.in(language), language, [this]() -> QWidget& {
+        status_ = statusInItsLanguage();
+        showPicture(*ui_->Image1, ":/pictures/main.jpg");
+        styleWelcomeLabel(*ui_->Label1);
+        placeAsDesigned(*this);
+        connectCommands();
+        // The guidance is the window's description: screen readers read it with the window.
+        connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
+        setStatus(status_.created);
+        openMenusFromKeyboard(*menuBar());
+        return *ui_->Button1;
+    });
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,12 +2,12 @@
 
 #include "core/answer_record.h"
 #include "core/descriptor_banks.h"
+#include "ui/windows/form_window.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
-#include <memory>
 
 namespace Ui {
 class MainWindow;
@@ -17,7 +17,7 @@ namespace velmora::ui {
 
 // The hub of a run: opens the steps, the results and the trait selection, and says
 // in its status line what to do next. It holds no answers of its own.
-class MainWindow final : public QMainWindow {
+class MainWindow final : public FormWindow<QMainWindow, Ui::MainWindow> {
     Q_OBJECT
 
 public:
@@ -47,7 +47,6 @@ private:
     };
     static Status statusInItsLanguage();
 
-    std::unique_ptr<Ui::MainWindow> ui_;
     Language language_;
     Status status_;
     AInt& P2_;

@@ -1,7 +1,6 @@
 #include "ui/windows/results_window.h"
 
 #include "ui/windows/class_names.h"
-#include "ui/desktop/desktop_fit.h"
 #include "report/report.h"
 #include "ui_results_window.h"
 #include "ui/desktop/window_support.h"
@@ -9,17 +8,15 @@
 namespace velmora::ui {
 
 ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
-    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::ResultsWindow>())
+    : FormWindow(parent)
 {
-    setObjectName(QString::fromLatin1(kResultsWindowClass.english));
-    applyBaseFont(*this);
-    ui_->setupUi(this);
-    showPicture(*ui_->Image1, ":/pictures/results.jpg");
-    placeAsDesigned(*this);
-    focusOnOpen(*ui_->Memo1);
-    fitToDesktop(*this);
-    connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
-    FormCreate(P2);
+    build(kResultsWindowClass.english, Language::English, [this, &P2]() -> QWidget& {
+        showPicture(*ui_->Image1, ":/pictures/results.jpg");
+        placeAsDesigned(*this);
+        connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
+        FormCreate(P2);
+        return *ui_->Memo1;
+    });
 }
 
 ResultsWindow::~ResultsWindow() = default;

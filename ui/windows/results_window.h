@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/answer_record.h"
+#include "ui/windows/form_window.h"
 
 #include <QWidget>
-
-#include <memory>
 
 namespace Ui {
 class ResultsWindow;
@@ -14,7 +13,7 @@ namespace velmora::ui {
 
 // Shows the report of the answers as they stand when the window opens; later
 // answers do not change it.
-class ResultsWindow final : public QWidget {
+class ResultsWindow final : public FormWindow<QWidget, Ui::ResultsWindow> {
     Q_OBJECT
 
 public:
@@ -26,8 +25,6 @@ private slots:
 
 private:
     void FormCreate(AInt P2);
-
-    std::unique_ptr<Ui::ResultsWindow> ui_;
 };
 
 } // namespace velmora::ui

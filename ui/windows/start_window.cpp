@@ -2,7 +2,6 @@
 
 #include "ui/version.h"
 #include "ui/windows/class_names.h"
-#include "ui/desktop/desktop_fit.h"
 #include "ui_start_window.h"
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/window_support.h"
@@ -13,19 +12,16 @@
 namespace velmora::ui {
 
 StartWindow::StartWindow(AInt& P2, QWidget* parent)
-    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::StartWindow>()), P2_(P2)
+    : FormWindow(parent), P2_(P2)
 {
-    setObjectName(QString::fromLatin1(kStartWindowClass.english));
-    applyBaseFont(*this);
-    ui_->setupUi(this);
-    showPicture(*ui_->Image1, ":/pictures/start.jpg");
-    fillCaption(*this, QString::fromLatin1(kVersion));
-    placeAsDesigned(*this);
-    focusOnOpen(*ui_->Button1);
-    fitToDesktop(*this);
-
-    connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);
-    connect(ui_->Button2, &QPushButton::clicked, this, &StartWindow::Button2Click);
+    build(kStartWindowClass.english, Language::English, [this]() -> QWidget& {
+        showPicture(*ui_->Image1, ":/pictures/start.jpg");
+        fillCaption(*this, QString::fromLatin1(kVersion));
+        placeAsDesigned(*this);
+        connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);
+        connect(ui_->Button2, &QPushButton::clicked, this, &StartWindow::Button2Click);
+        return *ui_->Button1;
+    });
 }
 
 StartWindow::~StartWindow() = default;

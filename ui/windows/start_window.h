@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/answer_record.h"
+#include "ui/windows/form_window.h"
 
 #include <QWidget>
-
-#include <memory>
 
 namespace Ui {
 class StartWindow;
@@ -13,7 +12,7 @@ class StartWindow;
 namespace velmora::ui {
 
 // The first window: the user picks the language of the run. Closing it ends the program.
-class StartWindow final : public QWidget {
+class StartWindow final : public FormWindow<QWidget, Ui::StartWindow> {
     Q_OBJECT
 
 public:
@@ -28,7 +27,6 @@ private slots:
     void Button2Click();
 
 private:
-    std::unique_ptr<Ui::StartWindow> ui_;
     AInt& P2_;
 };
 

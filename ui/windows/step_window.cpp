@@ -1,10 +1,8 @@
 #include "ui/windows/step_window.h"
 
 #include "ui/windows/class_names.h"
-#include "ui/desktop/desktop_fit.h"
 #include "ui/windows/step_window_layout.h"
 #include "ui_step_window.h"
-#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 #include <array>
@@ -17,32 +15,22 @@ constexpr char kRowLetters[] = "abcdefghi";
 } // namespace
 
 StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
-    : QWidget(parent, kWindowFrame),
-      ui_(std::make_unique<Ui::StepWindow>()),
-      language_(language),
-      step_(step),
-      P2_(P2)
+    : FormWindow(parent), language_(language), step_(step), P2_(P2)
 {
-    const LanguageScope scope(language);
-    setObjectName(QString::fromLatin1(kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language)));
-    applyBaseFont(*this);
-    ui_->setupUi(this);
-    boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
-               ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};
-    fields_ = {{ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7, ui_->Edit8,
-                ui_->Edit9}};
-    QFont labelFont = ui_->Label1->font();
-    labelFont.setPixelSize(16);
-    ui_->Label1->setFont(labelFont);
-    fillCaption(*this, QString::number(step));
-    // Read out with the window as it opens, since the focus starts on Submit below it.
-    setAccessibleDescription(ui_->Label1->text());
-    applyLayout();
-    focusOnOpen(*ui_->Button1);
-    fitToDesktop(*this);
-    connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
-    FormCreate();
-    keepContextMenusIn(language, *this);
+    build(kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language), language, [this]() -> QWidget& {
+        boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
+                   ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};
+        fields_ = {{ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7, ui_->Edit8,
+                    ui_->Edit9}};
+        applyHeadingFont(*ui_->Label1);
+        fillCaption(*this, QString::number(step_));
+        // Read out with the window as it opens, since the focus starts on Submit below it.
+        setAccessibleDescription(ui_->Label1->text());
+        applyLayout();
+        connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
+        FormCreate();
+        return *ui_->Button1;
+    });
 }
 
 StepWindow::~StepWindow() = default;

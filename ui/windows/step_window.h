@@ -4,13 +4,12 @@
 #include "core/descriptor_banks.h"
 #include "core/item_draw.h"
 #include "core/step_scoring.h"
+#include "ui/windows/form_window.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
-
-#include <memory>
 
 namespace Ui {
 class StepWindow;
@@ -20,7 +19,7 @@ namespace velmora::ui {
 
 // One questionnaire step: nine descriptors of one dichotomy, drawn afresh for this
 // window; Submit stores the pole the ticks choose and closes the window.
-class StepWindow final : public QWidget {
+class StepWindow final : public FormWindow<QWidget, Ui::StepWindow> {
     Q_OBJECT
 
 public:
@@ -35,7 +34,6 @@ private:
     void applyLayout();
     TickStates tickStates() const;
 
-    std::unique_ptr<Ui::StepWindow> ui_;
     Language language_;
     int step_;
     AInt& P2_;

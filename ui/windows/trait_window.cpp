@@ -2,10 +2,8 @@
 
 #include "ui/version.h"
 #include "ui/windows/class_names.h"
-#include "ui/desktop/desktop_fit.h"
 #include "ui_trait_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
@@ -16,22 +14,18 @@
 namespace velmora::ui {
 
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
-    : QWidget(parent, kWindowFrame), ui_(std::make_unique<Ui::TraitWindow>()), P2_(P2)
+    : FormWindow(parent), P2_(P2)
 {
-    const LanguageScope scope(language);
-    setObjectName(QString::fromLatin1(kTraitWindowClass.in(language)));
-    applyBaseFont(*this);
-    ui_->setupUi(this);
-    showPicture(*ui_->Image1, ":/pictures/trait.jpg");
-    fillCaption(*this, QString::fromLatin1(kVersion));
-    placeAsDesigned(*this);
-    groupOptions();
-    describeGroups();
-    focusOnOpen(*ui_->Button1);
-    fitToDesktop(*this);
-    connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
-    connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
-    keepContextMenusIn(language, *this);
+    build(kTraitWindowClass.in(language), language, [this]() -> QWidget& {
+        showPicture(*ui_->Image1, ":/pictures/trait.jpg");
+        fillCaption(*this, QString::fromLatin1(kVersion));
+        placeAsDesigned(*this);
+        groupOptions();
+        describeGroups();
+        connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);
+        connect(ui_->Button2, &QPushButton::clicked, this, &TraitWindow::Button2Click);
+        return *ui_->Button1;
+    });
 }
 
 TraitWindow::~TraitWindow() = default;

@@ -2,11 +2,11 @@
 
 #include "core/answer_record.h"
 #include "core/descriptor_banks.h"
+#include "ui/windows/form_window.h"
 
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class QButtonGroup;
 
@@ -18,7 +18,7 @@ namespace velmora::ui {
 
 // For a user who knows their preferences: one pole per dichotomy picked directly,
 // then a results window for them. It stays open for another choice.
-class TraitWindow final : public QWidget {
+class TraitWindow final : public FormWindow<QWidget, Ui::TraitWindow> {
     Q_OBJECT
 
 public:
@@ -36,7 +36,6 @@ private:
     void groupOptions();
     void describeGroups();
 
-    std::unique_ptr<Ui::TraitWindow> ui_;
     std::array<QButtonGroup*, 4> groups_{};
     AInt& P2_;
 };

@@ -1,0 +1,28 @@
+#include "ui/windows/form_window.h"
+
+#include "ui/desktop/desktop_fit.h"
+
+#include <QPushButton>
+
+namespace velmora::ui {
+namespace {
+
+// A push button outside a dialog would otherwise ignore Enter; an auto-default one
+// clicks on Enter while it has the focus, and only then.
+void pressFocusedButtonOnEnter(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
+} // namespace
+
+void finishWindow(QWidget& window, QWidget& firstFocus, Language language)
+{
+    focusOnOpen(firstFocus);
+    pressFocusedButtonOnEnter(window);
+    keepTextDarkOverPictures(window);
+    keepContextMenusIn(language, window);
+}
+
+} // namespace velmora::ui
