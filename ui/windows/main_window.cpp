@@ -72,6 +72,7 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     setStatus(status_.created);
     openMenusFromKeyboard(*menuBar());
     keepContextMenusIn(language, *this);
+    setWindowLanguage(language, *this);
 }
 
 MainWindow::~MainWindow() = default;

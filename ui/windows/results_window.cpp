@@ -4,6 +4,7 @@
 #include "ui/desktop/desktop_fit.h"
 #include "report/report.h"
 #include "ui_results_window.h"
+#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 namespace velmora::ui {
@@ -20,6 +21,8 @@ ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
     fitToDesktop(*this);
     connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
     FormCreate(P2);
+    describeResult(P2);
+    setWindowLanguage(Language::English, *this);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -33,6 +36,24 @@ void ResultsWindow::FormCreate(AInt P2)
         text += QString::fromStdString(line);
     }
     ui_->Memo1->setPlainText(text);
+}
+
+void ResultsWindow::describeResult(const AInt& P2)
+{
+    // What the window is for, read with it as it opens, since the focus starts on the memo's
+    // own first line: the type section of the report it shows, its heading and four poles.
+    ReportLines typeSection;
+    Conclusion1(P2, typeSection);
+    QString heading;
+    QStringList poles;
+    for (const std::string& line : typeSection) {
+        const QString text = QString::fromStdString(line).trimmed();
+        if (text.startsWith(QLatin1Char('=')))
+            heading = QString(text).remove(QLatin1Char('=')).trimmed();
+        else if (!text.isEmpty())
+            poles.append(text);
+    }
+    setAccessibleDescription(QStringLiteral("%1: %2").arg(heading, poles.join(QStringLiteral(", "))));
 }
 
 void ResultsWindow::Button1Click()

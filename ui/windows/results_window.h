@@ -26,6 +26,7 @@ private slots:
 
 private:
     void FormCreate(AInt P2);
+    void describeResult(const AInt& P2);
 
     std::unique_ptr<Ui::ResultsWindow> ui_;
 };

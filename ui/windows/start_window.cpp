@@ -5,6 +5,7 @@
 #include "ui/desktop/desktop_fit.h"
 #include "ui_start_window.h"
 #include "ui/windows/window_openers.h"
+#include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,9 @@ StartWindow::StartWindow(AInt& P2, QWidget* parent)
     placeAsDesigned(*this);
     focusOnOpen(*ui_->Button1);
     fitToDesktop(*this);
+    // What the window is for, read with it as it opens: the choice its two buttons offer.
+    setAccessibleDescription(QStringLiteral("%1 or %2").arg(ui_->Button1->text(), ui_->Button2->text()));
+    setWindowLanguage(Language::English, *this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &StartWindow::Button2Click);

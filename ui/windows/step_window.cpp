@@ -43,6 +43,7 @@ StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     connect(ui_->Button1, &QPushButton::clicked, this, &StepWindow::Button1Click);
     FormCreate();
     keepContextMenusIn(language, *this);
+    setWindowLanguage(language, *this);
 }
 
 StepWindow::~StepWindow() = default;
