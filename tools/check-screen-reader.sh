@@ -65,6 +65,11 @@ walk() {
     # running afterwards.
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    # Orca will not start while another Orca of the same user runs, even in another session.
+    for _ in $(seq 600); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
     orca --enable speech --disable braille --disable main-window --disable splash-window \
         --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
     local orca_pid=$!
@@ -73,6 +78,11 @@ walk() {
         sleep 0.2
     done
     sleep 2
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "Orca did not start:" >&2
+        cat "$work/orca.out" >&2
+        exit 1
+    fi
 
     note "[the program starts: the start window]"
     "$program" >"$work/program.log" 2>&1 &
