@@ -9,8 +9,10 @@
 #
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
-# expects was not spoken. Speech itself is off: nothing is played, only logged. Each key
-# is given two seconds, ample for Orca on an idle machine; a very busy one may need more.
+# expects was not spoken. Speech is on, but no synthesiser runs: nothing is played, only
+# logged. Each key is given two seconds, ample for Orca on an idle machine; on a busy one
+# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four. The windows' texts come from the tests' record of the design, as
+# build/tests/support/velmora_oracle_texts prints it (ORACLE_TEXTS=PROGRAM names another).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -25,16 +27,29 @@ press() { # KEY TIMES WHAT
     printf '%s\t[%s: %s]\n' "$(now)" "$1" "$3" >>"$work/steps"
     for _ in $(seq "$2"); do
         xdotool key --clearmodifiers "$1"
-        sleep 2
+        sleep "${KEY_SECONDS:-2}"
     done
 }
 
 # The walk as the keys and what followed each, utterances indented. Key echo ("tab ") is
-# left out: Orca logs it with a space before the voice settings.
+# left out: Orca logs it with a space before the voice settings. Where Orca is handed the
+# language of a text (from its text attributes), "<language: xx>" stands before it.
 print_what_was_heard() {
     sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'{.*$/\1\t    \2/p" "$orca_log" >"$work/said"
+    sed -n "s/^\([0-9:.]*\) - SPEECH GENERATOR: .* voice requested with language='\([^N']*\)'.*$/\1\t    <language: \2>/p" \
+        "$orca_log" >"$work/languages"
     cut -f2- "$work/said" >"$work/spoken"
-    LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" | cut -f2-
+    LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" "$work/languages" | cut -f2- | tee "$work/heard"
+}
+
+stop() { # PID: asks the process to end, and ends it after fifteen seconds
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 30); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 note() { printf '%s\t%s\n' "$(now)" "$1" >>"$work/steps"; }
@@ -44,9 +59,18 @@ walk() {
     chmod 700 "$XDG_RUNTIME_DIR"
     openbox >"$work/openbox.log" 2>&1 &
     local openbox_pid=$!
-    # Speech on, so that the log holds Orca's own words too ("selected", "menu"); with no
-    # synthesiser nothing is played. Braille off.
-    orca --disable braille --disable main-window --disable splash-window \
+    # Speech on, as a user has it, so Orca's own words ("selected", "menu") and the language
+    # it hands its voice are in the log too. No synthesiser is needed: the session's Speech
+    # Dispatcher is told not to start, so Orca only logs what it would say and nothing stays
+    # running afterwards.
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    # Orca will not start while another Orca of the same user runs, even in another session.
+    for _ in $(seq 600); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
+    orca --enable speech --disable braille --disable main-window --disable splash-window \
         --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
     local orca_pid=$!
     for _ in $(seq 100); do
@@ -54,6 +78,11 @@ walk() {
         sleep 0.2
     done
     sleep 2
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "Orca did not start:" >&2
+        cat "$work/orca.out" >&2
+        exit 1
+    fi
 
     note "[the program starts: the start window]"
     "$program" >"$work/program.log" 2>&1 &
@@ -96,25 +125,35 @@ walk() {
     press Escape 1 "the menu closes"
     note "--- end"
 
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    # Orca flushes its log as it shuts down.
-    kill "$orca_pid" 2>/dev/null || true
-    wait "$orca_pid" 2>/dev/null || true
-    kill "$openbox_pid" 2>/dev/null || true
-    wait "$openbox_pid" 2>/dev/null || true
+    stop "$program_pid"
+    # Orca flushes its log as it shuts down; on a busy machine it may miss the request.
+    stop "$orca_pid"
+    stop "$openbox_pid"
     print_what_was_heard
 }
 
-# What the walk must have heard; each check prints its verdict.
+# What the walk must have heard; each check prints its verdict. Texts the windows show or
+# say come from the record of the design: `designed CLASS.KEY` (see velmora_oracle_texts).
 failures=0
-expect() { # DESCRIPTION EXTENDED-REGEX
-    if grep -Eq -- "$2" "$work/spoken"; then
-        echo "ok: $1"
+designed() { awk -F '\t' -v key="$1" '$1 == key { print $2; found = 1 } END { exit !found }' "$work/oracle"; }
+
+holds() { # DESCRIPTION DETAIL COMMAND...: the check holds when the command succeeds
+    local description=$1 detail=$2
+    shift 2
+    if "$@"; then
+        echo "ok: $description"
     else
-        echo "MISSING: $1 (/$2/)"
+        echo "MISSING: $description ($detail)"
         failures=$((failures + 1))
     fi
+}
+
+expect() { # DESCRIPTION EXTENDED-REGEX
+    holds "$1" "/$2/" grep -Eq -- "$2" "$work/spoken"
+}
+
+expect_line() { # DESCRIPTION UTTERANCE: one utterance, exactly
+    holds "$1" "\"$2\"" grep -Fxq -- "    $2" "$work/spoken"
 }
 
 # The descriptors are drawn at random: the first field must be read as whole as the
@@ -131,34 +170,90 @@ expect_whole_descriptor() { # DESCRIPTION MENTION
     fi
 }
 
+# Coming back to a main window, its frame is followed by guidance other than its opening one.
+said_after_frame_other_than() { # FRAME OPENING
+    grep -Fx -A1 -- "$1" "$work/spoken" | grep -Fxv -e "$1" -e "$2" -e '--' | grep -vq ' push button\.$'
+}
+expect_new_guidance() { # DESCRIPTION CLASS
+    local frame opening
+    frame="    $(designed "$2.caption") frame."
+    opening="    $(designed "$2.description")."
+    holds "$1" "after \"$frame\"" said_after_frame_other_than "$frame" "$opening"
+}
+
+check_frames_fields_and_menus() {
+    expect_line "the start window is a frame" "$(designed TForm2.caption) frame."
+    expect_line "the main window is a frame" "$(designed TForm1.caption) frame."
+    expect_line "the status line is read whole" "$(designed TForm1.Edit1.text) selected."
+    expect_line "the step window is a frame" "$(designed TForm3.caption) frame."
+    expect_whole_descriptor "a descriptor field is read whole" 1
+    expect_new_guidance "new guidance on coming back" TForm1
+    expect_line "the results window is a frame" "$(designed TForm7.caption) frame."
+    expect_line "the trait selection is a frame" "$(designed TForm9.caption) frame."
+    expect_line "F10 opens the first menu" "$(designed TForm1.File1.text)."
+    expect_line "Spanish: the status line is read whole" "$(designed TForm1Esp.Edit1.text) selected."
+    expect_line "Spanish: the step window is a frame" "$(designed TForm3esp.caption) frame."
+    expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
+    expect_new_guidance "Spanish: new guidance on coming back" TForm1Esp
+    expect_line "Spanish: F10 opens the first menu" "$(designed TForm1Esp.File1.text)."
+}
+
+# --- Each window's purpose, the trait groups' poles, the language Orca is handed ---------
+
+# Each window says what it is for as it opens, after its caption.
+check_purposes() {
+    local class
+    for class in TForm2 TForm1 TForm3 TForm7 TForm9 TForm1Esp TForm9Esp; do
+        expect_line "$class says what it is for" "$(designed "$class.description")."
+    done
+    # The Spanish step shows its instruction in English, and says it so: heard in both walks.
+    local times
+    times=$(grep -Fxc "    $(designed TForm3esp.description)." "$work/spoken" || true)
+    holds "TForm3esp says what it is for" "its instruction heard $times times" test "$times" -ge 2
+}
+
+# Entering a trait group says its caption and both poles, once.
+check_trait_poles() {
+    local class group
+    for class in TForm9 TForm9Esp; do
+        expect_line "$class: the last trait group says both its poles" "$(designed "$class.RadioGroup4.name") panel."
+        for group in 1 2 3 4; do
+            if grep -Fxq "    $(designed "$class.RadioGroup$group.text")." "$work/spoken"; then
+                echo "REPEATED: $class: a trait group's caption is said on its own"
+                failures=$((failures + 1))
+            fi
+        done
+    done
+}
+
+# The texts Orca reads in the English part of the walk are handed to it as English, those of
+# the Spanish part as Spanish, and none of either part in the other language.
+check_languages() {
+    local english spanish
+    english=$(designed TForm1.language) spanish=$(designed TForm1Esp.language)
+    awk -v en="$english" -v es="$spanish" '
+        /^--- English/ { part = en } /^--- Spanish/ { part = es } /^--- end/ { part = "" }
+        part != "" && /^    <language: / { tag = $0; sub(/^    <language: /, "", tag); sub(/>$/, "", tag); heard[part, tag]++ }
+        END {
+            split(en " " es, langs, " ")
+            for (i in langs) {
+                l = langs[i]; o = (l == en) ? es : en
+                printf "%s\t%d\t%d\n", l, heard[l, l], heard[l, o]
+            }
+        }' "$work/heard" >"$work/language-counts"
+    local tag own other
+    while IFS=$'\t' read -r tag own other; do
+        holds "the '$tag' windows' texts reach Orca in language '$tag'" \
+            "$own times '$tag', $other times the other language" test "$own" -gt 0 -a "$other" -eq 0
+    done <"$work/language-counts"
+}
+
 check_what_was_heard() {
     echo "--- Checks"
-    expect "the start window is a frame" '^    Velmora Personality Analyzer .* frame\.$'
-    expect "the main window is a frame and says its guidance" '^    Select Step 1 or Special Analysis\.$'
-    expect "the status line is read whole" '^    Select Step 1 or Special Analysis selected\.$'
-    expect "the step window is a frame" '^    Velmora Personality Analysis - Step 1 .* frame\.$'
-    expect "the step window's instruction" '^    Select the best Five Characteristics that Describe You Best\.$'
-    expect_whole_descriptor "a descriptor field is read whole" 1
-    expect "new guidance on coming back" '^    Click button \(Step 2\) to Continue\.$'
-    expect "the results window is a frame" '^    Velmora Personality Analysis 1 - Results .* frame\.$'
-    expect "the trait selection is a frame" '^    Velmora Personality Analysis .* Special Options .* frame\.$'
-    expect "a trait group is named once" '^    J/P panel\.$'
-    expect "F10 opens the first menu" '^    File\.$'
-    expect "Spanish: the status line is read whole" '^    Seleccione el Paso 1 o Análisis Especial selected\.$'
-    expect "Spanish: the step window is a frame" '^    Velmora Personality Analysis \(Esp\) - Paso 1 .* frame\.$'
-    if (($(grep -c '^    Select the best Five Characteristics that Describe You Best\.$' "$work/spoken") >= 2)); then
-        echo "ok: Spanish: the step window reads its instruction, in English as it shows it"
-    else
-        echo "MISSING: Spanish: the step window's instruction"
-        failures=$((failures + 1))
-    fi
-    expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
-    expect "Spanish: new guidance on coming back" '^    Botón \(Paso 2\) Haga clic para continuar\.$'
-    expect "Spanish: F10 opens the first menu" '^    archivo\.$'
-    if grep -Eq '^    (E/I|S/N|T/F|J/P)\.$' "$work/spoken"; then
-        echo "REPEATED: a trait group's caption is said twice"
-        failures=$((failures + 1))
-    fi
+    check_frames_fields_and_menus
+    check_purposes
+    check_trait_poles
+    check_languages
 }
 
 # --- Keys and popups ------------------------------------------------------------------------
@@ -338,6 +433,8 @@ fi
 
 program=$(realpath "${1:-build/app/velmora}")
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
+oracle_texts=${ORACLE_TEXTS:-$(dirname "$program")/../tests/support/velmora_oracle_texts}
+[[ -x $oracle_texts ]] || { echo "no $oracle_texts: build the target velmora_oracle_texts" >&2; exit 2; }
 bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
 
 work=$(mktemp -d)
@@ -351,6 +448,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+"$oracle_texts" >"$work/oracle"
 
 # Xvfb picks a free display itself and writes its number to the descriptor it is given.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

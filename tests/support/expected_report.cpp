@@ -26,6 +26,16 @@ QStringList expectedMemoOpening(const AInt& record)
     return lines;
 }
 
+QString expectedResultsPurpose(const AInt& record)
+{
+    const QStringList opening = expectedMemoOpening(record);
+    QStringList poles;
+    for (int line = 3; line <= 6; ++line)
+        poles.append(opening.at(line).trimmed());
+    const QString heading = QString(opening.at(2)).remove(QLatin1Char('=')).trimmed();
+    return heading + QStringLiteral(": ") + poles.join(QStringLiteral(", "));
+}
+
 QStringList memoLines(const QWidget& resultsWindow)
 {
     const auto* memo = resultsWindow.findChild<const QPlainTextEdit*>(QStringLiteral("Memo1"));

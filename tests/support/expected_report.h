@@ -13,6 +13,10 @@ namespace velmora::test_support {
 // letters and an empty line. Written out here, never taken from the program's report.
 QStringList expectedMemoOpening(const AInt& record);
 
+// What a results window says it is for as it opens, read from that opening: the type
+// section's heading without its rule, then its four letter lines.
+QString expectedResultsPurpose(const AInt& record);
+
 // The lines a results window's memo holds, split exactly at line breaks; empty without a memo.
 QStringList memoLines(const QWidget& resultsWindow);
 

@@ -98,6 +98,69 @@ const TwoLanguages kTraitTexts[] = {
     {"Button2", "Close", "Cerrar"},
 };
 
+// The words that join a window's texts where a screen reader is told what it offers.
+struct Joins {
+    const char* either;    // between a group's two options
+    const char* groupName; // a group's caption, then its options
+    const char* then;      // the trait window's choices, then its Process button
+};
+constexpr Joins kEnglishJoins{"%1 or %2", "%1: %2", "%1, then %2"};
+constexpr Joins kSpanishJoins{"%1 o %2", "%1: %2", "%1, luego %2"};
+
+// A screen reader's name for a control that shows no text of its own.
+const TwoLanguages kPictureName{"Image1", "Background picture", "Imagen de fondo"};
+const TwoLanguages kStatusName{"Edit1", "Status", "Estado"};
+constexpr const char* kDescriptorName[] = {"Descriptor ", "Caracter\u00edstica "};
+constexpr const char* kReportName = "Report";
+
+std::string filledIn(std::string pattern, const std::vector<std::string>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string marker = "%" + std::to_string(i + 1);
+        pattern.replace(pattern.find(marker), marker.size(), values[i]);
+    }
+    return pattern;
+}
+
+std::string textOf(const WindowKind& kind, const std::string& control)
+{
+    for (const ExpectedText& expected : expectedTexts(kind)) {
+        if (expected.control == control)
+            return expected.text;
+    }
+    return {};
+}
+
+std::string textIn(const TwoLanguages& entry, Language language)
+{
+    return language == kEs ? entry.spanish : entry.english;
+}
+
+std::vector<ExpectedSpeech> traitSpeech(const WindowKind& kind)
+{
+    const Joins& joins = kind.language == kEs ? kSpanishJoins : kEnglishJoins;
+    std::vector<ExpectedSpeech> speech;
+    std::string choices;
+    for (int group = 1; group <= 4; ++group) {
+        const std::string name = "RadioGroup" + std::to_string(group);
+        const std::string poles = filledIn(joins.either, {textOf(kind, name + "Item0"), textOf(kind, name + "Item1")});
+        speech.push_back({name, filledIn(joins.groupName, {textOf(kind, name), poles}), ""});
+        choices += (choices.empty() ? "" : ", ") + poles;
+    }
+    speech.push_back({"", "", filledIn(joins.then, {choices, textOf(kind, "Button1")})});
+    return speech;
+}
+
+std::vector<ExpectedSpeech> stepSpeech(const WindowKind& kind)
+{
+    std::vector<ExpectedSpeech> speech{{"", "", textOf(kind, kHeading)}};
+    for (int row = 1; row <= 9; ++row)
+        speech.push_back({"Edit" + std::to_string(row),
+                          kDescriptorName[kind.language == kEs ? 1 : 0] + std::string(kRowLetters.at(static_cast<std::size_t>(row - 1))),
+                          ""});
+    return speech;
+}
+
 template <typename Table>
 std::vector<ExpectedText> inLanguage(const Table& table, Language language)
 {
@@ -200,6 +263,37 @@ std::vector<ExpectedText> expectedTexts(const WindowKind& kind)
         return inLanguage(kTraitTexts, kind.language);
     }
     return {};
+}
+
+std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
+{
+    std::vector<ExpectedSpeech> speech{{"Image1", textIn(kPictureName, kind.language), ""}};
+    std::vector<ExpectedSpeech> own;
+    switch (kind.role) {
+    case WindowRole::Start:
+        // The choice the window offers: its two buttons.
+        own = {{"", "", filledIn(kEnglishJoins.either, {textOf(kind, "Button1"), textOf(kind, "Button2")})}};
+        break;
+    case WindowRole::Main:
+        own = {{"", "", textOf(kind, "Edit1")}, {"Edit1", textIn(kStatusName, kind.language), ""}};
+        break;
+    case WindowRole::Step:
+        own = stepSpeech(kind);
+        break;
+    case WindowRole::Results:
+        own = {{"Memo1", kReportName, ""}};
+        break;
+    case WindowRole::Trait:
+        own = traitSpeech(kind);
+        break;
+    }
+    speech.insert(speech.end(), own.begin(), own.end());
+    return speech;
+}
+
+std::string expectedLanguageTag(const WindowKind& kind)
+{
+    return kind.language == kEs ? "es" : "en";
 }
 
 std::vector<ExpectedBox> expectedBoxes(const WindowKind& kind)

@@ -79,6 +79,20 @@ inline constexpr int kBaseFontPixels = 11;
 inline constexpr const char* kHeading = "Label1";
 inline constexpr int kHeadingFontPixels = 16;
 
+// What a screen reader is told of a control beyond what it shows, in the window's language:
+// its accessible name and description where the design gives one. The control "" is the
+// window itself, whose description says what the window is for as it opens. (The results
+// window's description follows its report: expected_report.h.)
+struct ExpectedSpeech {
+    std::string control;
+    std::string name;
+    std::string description;
+};
+std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind);
+
+// The language a window's texts are handed to screen readers in (BCP 47).
+std::string expectedLanguageTag(const WindowKind& kind);
+
 // The results window's memo: its design-time line, which the report follows.
 inline constexpr const char* kMemoFirstLine = "Memo1";
 

@@ -31,18 +31,28 @@ QString designedText(const WindowKind& kind, const std::string& controlName)
     return {};
 }
 
-// What a window tells a user on opening, besides its caption: a step window its
-// instruction, since the focus starts on Submit below it; a main window its guidance.
-QString expectedDescription(const WindowKind& kind)
+// What a window tells a user on opening, besides its caption: what it is for.
+QString expectedPurpose(const WindowKind& kind, const AInt& record)
 {
-    switch (kind.role) {
-    case WindowRole::Step:
-        return designedText(kind, test_support::kHeading);
-    case WindowRole::Main:
-        return designedText(kind, "Edit1");
-    default:
-        return {};
+    if (kind.role == WindowRole::Results)
+        return test_support::expectedResultsPurpose(record);
+    for (const test_support::ExpectedSpeech& expected : test_support::expectedSpeech(kind)) {
+        if (expected.control.empty())
+            return QString::fromStdString(expected.description);
     }
+    ADD_FAILURE() << kind.className << " has no designed purpose";
+    return {};
+}
+
+// The accessible name the design gives a control that does not show it.
+QString designedName(const WindowKind& kind, const std::string& controlName)
+{
+    for (const test_support::ExpectedSpeech& expected : test_support::expectedSpeech(kind)) {
+        if (expected.control == controlName)
+            return QString::fromStdString(expected.name);
+    }
+    ADD_FAILURE() << kind.className << " has no designed accessible name for " << controlName;
+    return {};
 }
 
 WindowKind traitWindowKind(Language language)
@@ -81,15 +91,54 @@ void activate(QWidget* window)
 
 class EveryWindow : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
 
-TEST_P(EveryWindow, IsAWindowNamedByItsCaptionAndDescribedByWhatItAsksFirst)
+TEST_P(EveryWindow, IsAWindowNamedByItsCaptionAndDescribedByWhatItIsFor)
 {
+    storePole(P2, 2, 1); // a results window's purpose follows the answers
     QWidget* window = test_support::openWindowOf(GetParam(), P2);
     QAccessibleInterface* iface = accessible(window);
     ASSERT_NE(iface, nullptr);
 
     EXPECT_EQ(iface->role(), QAccessible::Window);
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), test_support::expectedCaption(GetParam()));
-    EXPECT_EQ(iface->text(QAccessible::Description), expectedDescription(GetParam()));
+    EXPECT_EQ(iface->text(QAccessible::Description), expectedPurpose(GetParam(), P2));
+}
+
+TEST_P(EveryWindow, NamesAndDescribesItsControlsInItsLanguage)
+{
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
+    for (const test_support::ExpectedSpeech& expected : test_support::expectedSpeech(GetParam())) {
+        if (expected.control.empty())
+            continue;
+        SCOPED_TRACE(expected.control);
+        QAccessibleInterface* iface = accessible(control<QWidget>(window, QString::fromStdString(expected.control)));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), expected.name);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), expected.description);
+    }
+}
+
+// Every control carries its window's language, and a field hands it to screen readers
+// with its text, where Orca picks its voice.
+TEST_P(EveryWindow, EveryControlCarriesTheLanguageOfItsWindow)
+{
+    QWidget* window = test_support::openWindowOf(GetParam(), P2);
+    const QString tag = QString::fromStdString(test_support::expectedLanguageTag(GetParam()));
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets)
+        EXPECT_EQ(widget->locale().bcp47Name().toStdString(), tag.toStdString()) << widget->objectName().toStdString();
+
+    const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields) {
+        QAccessibleInterface* iface = accessible(field);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->textInterface(), nullptr);
+        int start = -1;
+        int end = -1;
+        const QString attributes = iface->textInterface()->attributes(0, &start, &end);
+        EXPECT_TRUE(attributes.split(QLatin1Char(';')).contains(QStringLiteral("language:") + tag))
+            << field->objectName().toStdString() << ": " << attributes.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(test_support::everyWindowKind()),
@@ -136,13 +185,12 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowForScreenReaders,
 
 class TraitGroups : public GuiTest, public ::testing::WithParamInterface<Language> {};
 
-TEST_P(TraitGroups, EachGroupIsNamedOnceByItsCaptionAndDescribedByItsTwoPoles)
+// Orca says a group's name on entering it but not its description: the name carries the
+// caption and both poles, "E/I: Extrovert or Introvert", "E/I: Extrovertido o Introvertido".
+TEST_P(TraitGroups, EachGroupIsNamedByItsCaptionAndItsTwoPoles)
 {
     QWidget* window = openTraitWindow(GetParam(), P2);
     const WindowKind kind = traitWindowKind(GetParam());
-    // "Extrovert or Introvert", "Extrovertido o Introvertido": the two options the group
-    // holds, as the window words them.
-    const QString either = GetParam() == Language::Spanish ? QStringLiteral("%1 o %2") : QStringLiteral("%1 or %2");
     for (int group = 1; group <= 4; ++group) {
         SCOPED_TRACE(group);
         const std::string name = "RadioGroup" + std::to_string(group);
@@ -151,9 +199,12 @@ TEST_P(TraitGroups, EachGroupIsNamedOnceByItsCaptionAndDescribedByItsTwoPoles)
         QAccessibleInterface* groupIface = accessible(box);
         ASSERT_NE(groupIface, nullptr);
         EXPECT_EQ(groupIface->role(), QAccessible::Grouping);
-        EXPECT_EQ(groupIface->text(QAccessible::Name), designedText(kind, name));
-        EXPECT_EQ(groupIface->text(QAccessible::Description),
-                  either.arg(designedText(kind, name + "Item0"), designedText(kind, name + "Item1")));
+        const QString groupName = groupIface->text(QAccessible::Name);
+        EXPECT_EQ(groupName, designedName(kind, name));
+        for (const char* option : {"Item0", "Item1"})
+            EXPECT_TRUE(groupName.contains(designedText(kind, name + option))) << groupName.toStdString();
+        EXPECT_TRUE(groupName.startsWith(designedText(kind, name))) << "the caption comes first";
+        EXPECT_TRUE(groupIface->text(QAccessible::Description).isEmpty()) << "the poles are not said twice";
 
         for (QRadioButton* option : box->findChildren<QRadioButton*>()) {
             QAccessibleInterface* optionIface = accessible(option);

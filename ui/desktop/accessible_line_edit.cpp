@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace velmora::ui {
 
@@ -172,11 +173,12 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // A field has one font and no formatting: its whole text is one run without attributes.
+    // A field has one font and no formatting: its whole text is one run, in the language of
+    // its window (Orca picks the voice for a text by its runs' "language").
     Q_UNUSED(offset);
     *startOffset = 0;
     *endOffset = characterCount();
-    return QString();
+    return QStringLiteral("language:%1;").arg(field()->locale().bcp47Name());
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)

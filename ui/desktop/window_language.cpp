@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 
 namespace velmora::ui {
@@ -64,6 +65,24 @@ LanguageScope::~LanguageScope()
         return;
     for (QTranslator& translator : translators_)
         QCoreApplication::removeTranslator(&translator);
+}
+
+QLocale localeOf(Language language)
+{
+    return language == Language::Spanish ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void setWindowLanguage(Language language, QWidget& window)
+{
+    // Controls without a locale of their own take their window's; its menus, being windows
+    // of their own, are given it too.
+    const QLocale locale = localeOf(language);
+    window.setLocale(locale);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->isWindow())
+            child->setLocale(locale);
+    }
 }
 
 void keepContextMenusIn(Language language, QWidget& window)

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QLocale;
 class QWidget;
 
 namespace velmora::ui {
@@ -24,6 +25,15 @@ private:
     std::array<QTranslator, 2> translators_; // the program's texts, Qt's texts
     bool installed_ = false;
 };
+
+// The locale of a language, as a window of it carries it.
+QLocale localeOf(Language language);
+
+// The window and every control in it carry the locale of its language, which is handed to
+// screen readers with the texts of its fields, so that a Spanish window is read with a
+// Spanish voice while an English one beside it is read with an English voice. It changes
+// nothing that is shown: the windows format no numbers or dates.
+void setWindowLanguage(Language language, QWidget& window);
 
 // Qt makes a field's context menu (Undo, Cut, Copy, Paste…) only when it is opened,
 // long after its window was built: the window's single-line fields make theirs in the

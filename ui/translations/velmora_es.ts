@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Step 1</source>
@@ -84,50 +84,50 @@
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Descriptor a</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica a</translation>
     </message>
     <message>
         <source>Descriptor b</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica b</translation>
     </message>
     <message>
         <source>Descriptor c</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica c</translation>
     </message>
     <message>
         <source>Descriptor d</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica d</translation>
     </message>
     <message>
         <source>Descriptor e</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica e</translation>
     </message>
     <message>
         <source>Descriptor f</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica f</translation>
     </message>
     <message>
         <source>Descriptor g</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica g</translation>
     </message>
     <message>
         <source>Descriptor h</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica h</translation>
     </message>
     <message>
         <source>Descriptor i</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica i</translation>
     </message>
 </context>
 <context>
     <name>TraitWindow</name>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Extrovert</source>
@@ -173,6 +173,16 @@
         <source>%1 or %2</source>
         <comment>what a group chooses between, for screen readers: its two options</comment>
         <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a group&apos;s name for screen readers: its caption, then its two options</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <comment>what the window is for, for screen readers: its four choices, then its Process button</comment>
+        <translation>%1, luego %2</translation>
     </message>
 </context>
 </TS>

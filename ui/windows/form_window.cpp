@@ -23,6 +23,7 @@ void finishWindow(QWidget& window, QWidget& firstFocus, Language language)
     pressFocusedButtonOnEnter(window);
     keepTextDarkOverPictures(window);
     keepContextMenusIn(language, window);
+    setWindowLanguage(language, window);
 }
 
 } // namespace velmora::ui

@@ -15,6 +15,7 @@ ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
         placeAsDesigned(*this);
         connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
         FormCreate(P2);
+        describeResult(P2);
         return *ui_->Memo1;
     });
 }
@@ -30,6 +31,24 @@ void ResultsWindow::FormCreate(AInt P2)
         text += QString::fromStdString(line);
     }
     ui_->Memo1->setPlainText(text);
+}
+
+void ResultsWindow::describeResult(const AInt& P2)
+{
+    // What the window is for, read with it as it opens, since the focus starts on the memo's
+    // own first line: the type section of the report it shows, its heading and four poles.
+    ReportLines typeSection;
+    Conclusion1(P2, typeSection);
+    QString heading;
+    QStringList poles;
+    for (const std::string& line : typeSection) {
+        const QString text = QString::fromStdString(line).trimmed();
+        if (text.startsWith(QLatin1Char('=')))
+            heading = QString(text).remove(QLatin1Char('=')).trimmed();
+        else if (!text.isEmpty())
+            poles.append(text);
+    }
+    setAccessibleDescription(QStringLiteral("%1: %2").arg(heading, poles.join(QStringLiteral(", "))));
 }
 
 void ResultsWindow::Button1Click()

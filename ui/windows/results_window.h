@@ -25,6 +25,7 @@ private slots:
 
 private:
     void FormCreate(AInt P2);
+    void describeResult(const AInt& P2);
 };
 
 } // namespace velmora::ui

@@ -18,6 +18,8 @@ StartWindow::StartWindow(AInt& P2, QWidget* parent)
         showPicture(*ui_->Image1, ":/pictures/start.jpg");
         fillCaption(*this, QString::fromLatin1(kVersion));
         placeAsDesigned(*this);
+        // What the window is for, read with it as it opens: the choice its two buttons offer.
+        setAccessibleDescription(QStringLiteral("%1 or %2").arg(ui_->Button1->text(), ui_->Button2->text()));
         connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);
         connect(ui_->Button2, &QPushButton::clicked, this, &StartWindow::Button2Click);
         return *ui_->Button1;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 
 namespace velmora::ui {
 
@@ -47,13 +48,25 @@ void TraitWindow::groupOptions()
 
 void TraitWindow::describeGroups()
 {
-    const QString poles = QCoreApplication::translate(
+    // Screen readers say a group's name on entering it, and Orca no description: the name
+    // carries the two poles a sighted user sees beside the caption.
+    const QString either = QCoreApplication::translate(
         "TraitWindow", "%1 or %2", "what a group chooses between, for screen readers: its two options");
+    const QString named = QCoreApplication::translate(
+        "TraitWindow", "%1: %2", "a group's name for screen readers: its caption, then its two options");
+    QStringList choices;
     for (const QButtonGroup* group : groups_) {
         const QList<QAbstractButton*> options = group->buttons();
-        options.constFirst()->parentWidget()->setAccessibleDescription(
-            poles.arg(options.constFirst()->text(), options.constLast()->text()));
+        auto* box = static_cast<QGroupBox*>(options.constFirst()->parentWidget());
+        const QString poles = either.arg(options.constFirst()->text(), options.constLast()->text());
+        box->setAccessibleName(named.arg(box->title(), poles));
+        choices.append(poles);
     }
+    // What the window is for, read with it as it opens: the four choices, then Process.
+    setAccessibleDescription(QCoreApplication::translate("TraitWindow", "%1, then %2",
+                                                         "what the window is for, for screen readers: its "
+                                                         "four choices, then its Process button")
+                                 .arg(choices.join(QStringLiteral(", ")), ui_->Button1->text()));
 }
 
 int TraitWindow::itemIndex(int group) const
