@@ -47,14 +47,12 @@ next_window() {
 # own; a main window's controls sit below its menu bar as well.
 readonly wine_title_bar=23 wine_menu_bar=19
 
-# One line of the oracle: KIND FACT [CONTROL], its numbers printed.
+# One line of the oracle, its numbers printed: KIND frame, or KIND box CONTROL.
 oracle_numbers() {
-    awk -F'\t' -v kind="$1" -v fact="$2" -v control="${3:-}" '
-        $1 == kind && $2 == fact && (fact != "box" || $3 == control) {
-            first = (fact == "box") ? 4 : 3
-            print $first, $(first + 1), $(first + 2), $(first + 3); found = 1; exit
-        }
-        END { exit !found }' <<<"$oracle" || { echo "the oracle has no $2 $3 of $1" >&2; return 1; }
+    local key="$1.$2"
+    [[ $2 != box ]] || key="$1.$3.box"
+    awk -F'\t' -v key="$key" '$1 == key { print $2, $3, $4, $5; found = 1; exit }
+        END { exit !found }' <<<"$oracle" || { echo "the oracle has no $key" >&2; return 1; }
 }
 
 # A window class's client area on the screen, WIDTHxHEIGHT+X+Y.

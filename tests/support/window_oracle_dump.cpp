@@ -1,34 +1,63 @@
-// Prints the window oracle for the scripts that drive the real program from outside
-// (tools/test-windows.sh, tools/windows-screenshots.sh), so that they spell no caption
-// or position of their own. One fact a line, fields separated by tabs:
-//   KIND  caption  TEXT
-//   KIND  frame    X  Y  WIDTH  HEIGHT     the designed position and the client size
-//   KIND  box      CONTROL  X  Y  WIDTH  HEIGHT   a control's place in its parent
+// Prints the record of the design for the scripts that drive the real program from outside
+// (tools/test-windows.sh, tools/windows-screenshots.sh, tools/check-screen-reader.sh), so
+// that they spell no caption, text or position of their own. One fact a line, its key, a
+// tab, then its value or its numbers separated by tabs:
+//   CLASS.caption                       the window's title
+//   CLASS.frame            X Y W H       its designed position and client size
+//   CLASS.language                      the language its texts are handed over in
+//   CLASS.description                   what the window says it is for as it opens
+//   CLASS.CONTROL.box      X Y W H       a control's place in its parent
+//   CLASS.CONTROL.text                  what a control shows
+//   CLASS.CONTROL.name / .description   what a screen reader is told of a control
+// The results window's description is given for answers all at their first pole, as a run
+// that has ticked nothing has them.
+#include "expected_report.h"
 #include "window_oracle.h"
 
+#include <QRect>
+
 #include <iostream>
+#include <string>
 
 namespace {
 
-using velmora::test_support::ExpectedBox;
-using velmora::test_support::WindowKind;
+using namespace velmora::test_support;
 
-void printKind(const WindowKind& kind)
+void print(const WindowKind& kind, const std::string& key, const std::string& text)
 {
-    const char* name = kind.className;
-    std::cout << name << "\tcaption\t" << velmora::test_support::expectedCaption(kind) << '\n';
-    std::cout << name << "\tframe\t" << kind.designedPosition.x() << '\t' << kind.designedPosition.y() << '\t'
-              << kind.clientSize.width() << '\t' << kind.clientSize.height() << '\n';
-    for (const ExpectedBox& box : velmora::test_support::expectedBoxes(kind))
-        std::cout << name << "\tbox\t" << box.control << '\t' << box.box.x() << '\t' << box.box.y() << '\t'
-                  << box.box.width() << '\t' << box.box.height() << '\n';
+    if (!text.empty())
+        std::cout << kind.className << '.' << key << '\t' << text << '\n';
+}
+
+std::string numbers(const QRect& box)
+{
+    return std::to_string(box.x()) + '\t' + std::to_string(box.y()) + '\t' + std::to_string(box.width()) + '\t'
+           + std::to_string(box.height());
+}
+
+void printWindow(const WindowKind& kind)
+{
+    print(kind, "caption", expectedCaption(kind));
+    print(kind, "frame", numbers(QRect(kind.designedPosition, kind.clientSize)));
+    print(kind, "language", expectedLanguageTag(kind));
+    for (const ExpectedBox& box : expectedBoxes(kind))
+        print(kind, box.control + ".box", numbers(box.box));
+    for (const ExpectedText& expected : expectedTexts(kind))
+        print(kind, expected.control + ".text", expected.text);
+    for (const ExpectedSpeech& expected : expectedSpeech(kind)) {
+        const std::string prefix = expected.control.empty() ? "" : expected.control + ".";
+        print(kind, prefix + "name", expected.name);
+        print(kind, prefix + "description", expected.description);
+    }
+    if (kind.role == WindowRole::Results)
+        print(kind, "description", expectedResultsPurpose(velmora::AInt{}).toStdString());
 }
 
 } // namespace
 
 int main()
 {
-    for (const WindowKind& kind : velmora::test_support::everyWindowKind())
-        printKind(kind);
+    for (const WindowKind& kind : everyWindowKind())
+        printWindow(kind);
     return std::cout.good() ? 0 : 1;
 }
