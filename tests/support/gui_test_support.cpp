@@ -2,7 +2,6 @@
 
 #include "app/app_setup.h"
 
-
 #include <algorithm>
 
 namespace velmora::ui::gui_test {
@@ -79,6 +78,27 @@ void expectClosesOnlyItself(const std::function<QWidget*()>& open, const QString
 std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info)
 {
     return info.param.className;
+}
+
+void PrintTo(const FieldOf& field, std::ostream* out)
+{
+    *out << field.window.className << '.' << field.field;
+}
+
+std::vector<FieldOf> everyFirstField()
+{
+    using test_support::WindowRole;
+    std::vector<FieldOf> fields;
+    for (const test_support::WindowKind& main : test_support::windowKindsIn(WindowRole::Main))
+        fields.push_back({main, "Edit1", "Button1"});
+    for (const test_support::WindowKind& step : test_support::windowKindsIn(WindowRole::Step))
+        fields.push_back({step, "Edit1", "CheckBox9"});
+    return fields;
+}
+
+std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info)
+{
+    return std::string(info.param.window.className) + "_" + info.param.field;
 }
 
 void GuiTest::TearDown()

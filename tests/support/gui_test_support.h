@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,19 @@ using test_support::settleDeletions;
 
 // Test names: the window class.
 std::string kindName(const ::testing::TestParamInfo<test_support::WindowKind>& info);
+
+// The first single-line field of each window that has one (a main window's status line, a
+// step window's first descriptor) and the control before it in tab order.
+struct FieldOf {
+    test_support::WindowKind window;
+    const char* field;
+    const char* before;
+};
+void PrintTo(const FieldOf& field, std::ostream* out);
+std::vector<FieldOf> everyFirstField();
+
+// Test names: the window class and the field.
+std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info);
 
 // Every test starts with no window open and closes what it opened.
 class GuiTest : public ::testing::Test {

@@ -224,33 +224,6 @@ TEST_P(EveryField, NoAltChordTypesIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, EveryField, ::testing::ValuesIn(windowsWithFields()), kindName);
 
-// A field of each window that has one, and the control before it in tab order.
-struct FieldOf {
-    WindowKind window;
-    const char* field;
-    const char* before;
-};
-
-void PrintTo(const FieldOf& field, std::ostream* out)
-{
-    *out << field.window.className << '.' << field.field;
-}
-
-std::vector<FieldOf> everyFirstField()
-{
-    std::vector<FieldOf> fields;
-    for (const WindowKind& main : test_support::windowKindsIn(WindowRole::Main))
-        fields.push_back({main, "Edit1", "Button1"});
-    for (const WindowKind& step : test_support::windowKindsIn(WindowRole::Step))
-        fields.push_back({step, "Edit1", "CheckBox9"});
-    return fields;
-}
-
-std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info)
-{
-    return std::string(info.param.window.className) + "_" + info.param.field;
-}
-
 class FieldKeys : public GuiTest, public ::testing::WithParamInterface<FieldOf> {
 protected:
     QLineEdit* tabIntoField()

@@ -235,28 +235,6 @@ TEST_P(TraitGroups, AnOptionIsChosenAndReportedThroughItsToggleAction)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TraitGroups, ::testing::Values(Language::English, Language::Spanish),
                          languageName);
 
-// A single-line field and the control before it in tab order.
-struct FieldOf {
-    WindowKind window;
-    const char* field;
-    const char* before;
-};
-
-void PrintTo(const FieldOf& field, std::ostream* out)
-{
-    *out << field.window.className << '.' << field.field;
-}
-
-std::vector<FieldOf> everyFirstField()
-{
-    std::vector<FieldOf> fields;
-    for (const WindowKind& main : test_support::windowKindsIn(WindowRole::Main))
-        fields.push_back({main, "Edit1", "Button1"});
-    for (const WindowKind& step : test_support::windowKindsIn(WindowRole::Step))
-        fields.push_back({step, "Edit1", "CheckBox9"});
-    return fields;
-}
-
 class SingleLineField : public GuiTest, public ::testing::WithParamInterface<FieldOf> {};
 
 TEST_P(SingleLineField, TabbedIntoItHandsOutItsWholeTextSelectedInOneRun)
@@ -298,10 +276,7 @@ TEST_P(SingleLineField, TabbedIntoItHandsOutItsWholeTextSelectedInOneRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, SingleLineField, ::testing::ValuesIn(everyFirstField()),
-                         [](const ::testing::TestParamInfo<FieldOf>& info) {
-                             return std::string(info.param.window.className) + "_" + info.param.field;
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SingleLineField, ::testing::ValuesIn(everyFirstField()), fieldName);
 
 } // namespace
 } // namespace velmora::ui::gui_test
