@@ -11,8 +11,9 @@
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
 # expects was not spoken. Speech is on, but no synthesiser runs: nothing is played, only
 # logged. Each key is given two seconds, ample for Orca on an idle machine; on a busy one
-# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four. The windows' texts come from the tests' record of the design, as
-# build/tests/support/velmora_oracle_texts prints it (ORACLE_TEXTS=PROGRAM names another).
+# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four. 
+# The windows' texts come from the tests' record of the design, as
+# build/tests/support/window_oracle_dump prints it (WINDOW_ORACLE=PROGRAM names another).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -42,6 +43,33 @@ print_what_was_heard() {
     LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" "$work/languages" | cut -f2- | tee "$work/heard"
 }
 
+# Starts Orca with speech on, as a user has it, so Orca's own words ("selected", "menu") and
+# the language it hands its voice are in its log too; sets orca_pid. No synthesiser is
+# needed: the session's Speech Dispatcher is told not to start, so Orca only logs what it
+# would say and nothing stays running afterwards.
+start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    # Orca will not start while another Orca of the same user runs, even in another session.
+    for _ in $(seq 600); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
+    orca --enable speech --disable braille --disable main-window --disable splash-window \
+        --user-prefs "$1" --debug-file "$2" >"$3" 2>&1 &
+    orca_pid=$!
+    for _ in $(seq 100); do
+        grep -q 'load_app_script\|Loading Orca: Done' "$2" 2>/dev/null && break
+        sleep 0.2
+    done
+    sleep 2
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "Orca did not start:" >&2
+        cat "$3" >&2
+        exit 1
+    fi
+}
+
 stop() { # PID: asks the process to end, and ends it after fifteen seconds
     kill "$1" 2>/dev/null || true
     for _ in $(seq 30); do
@@ -59,30 +87,7 @@ walk() {
     chmod 700 "$XDG_RUNTIME_DIR"
     openbox >"$work/openbox.log" 2>&1 &
     local openbox_pid=$!
-    # Speech on, as a user has it, so Orca's own words ("selected", "menu") and the language
-    # it hands its voice are in the log too. No synthesiser is needed: the session's Speech
-    # Dispatcher is told not to start, so Orca only logs what it would say and nothing stays
-    # running afterwards.
-    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-    echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-    # Orca will not start while another Orca of the same user runs, even in another session.
-    for _ in $(seq 600); do
-        pgrep -u "$(id -u)" -x orca >/dev/null || break
-        sleep 1
-    done
-    orca --enable speech --disable braille --disable main-window --disable splash-window \
-        --user-prefs "$work/orca-prefs" --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
-    local orca_pid=$!
-    for _ in $(seq 100); do
-        grep -q 'load_app_script\|Loading Orca: Done' "$orca_log" 2>/dev/null && break
-        sleep 0.2
-    done
-    sleep 2
-    if ! kill -0 "$orca_pid" 2>/dev/null; then
-        echo "Orca did not start:" >&2
-        cat "$work/orca.out" >&2
-        exit 1
-    fi
+    start_orca "$work/orca-prefs" "$orca_log" "$work/orca.out"
 
     note "[the program starts: the start window]"
     "$program" >"$work/program.log" 2>&1 &
@@ -133,7 +138,7 @@ walk() {
 }
 
 # What the walk must have heard; each check prints its verdict. Texts the windows show or
-# say come from the record of the design: `designed CLASS.KEY` (see velmora_oracle_texts).
+# say come from the record of the design: `designed CLASS.KEY` (see window_oracle_dump).
 failures=0
 designed() { awk -F '\t' -v key="$1" '$1 == key { print $2; found = 1 } END { exit !found }' "$work/oracle"; }
 
@@ -268,14 +273,7 @@ walk_keys_and_popups() {
     : >"$work_keys/steps"
     openbox >"$work/openbox-keys.log" 2>&1 &
     local openbox_pid=$!
-    orca --disable braille --disable main-window --disable splash-window \
-        --user-prefs "$work/orca-prefs-keys" --debug-file "$work_keys/orca.log" >"$work/orca-keys.out" 2>&1 &
-    local orca_pid=$!
-    for _ in $(seq 100); do
-        grep -q 'load_app_script\|Loading Orca: Done' "$work_keys/orca.log" 2>/dev/null && break
-        sleep 0.2
-    done
-    sleep 2
+    start_orca "$work/orca-prefs-keys" "$work_keys/orca.log" "$work/orca-keys.out"
     work_saved=$work
     # press and note write to $work/steps: point them at this walk's log
     work=$work_keys
@@ -433,8 +431,8 @@ fi
 
 program=$(realpath "${1:-build/app/velmora}")
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
-oracle_texts=${ORACLE_TEXTS:-$(dirname "$program")/../tests/support/velmora_oracle_texts}
-[[ -x $oracle_texts ]] || { echo "no $oracle_texts: build the target velmora_oracle_texts" >&2; exit 2; }
+window_oracle=${WINDOW_ORACLE:-$(dirname "$program")/../tests/support/window_oracle_dump}
+[[ -x $window_oracle ]] || { echo "no $window_oracle: build the target window_oracle_dump" >&2; exit 2; }
 bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
 
 work=$(mktemp -d)
@@ -448,7 +446,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-"$oracle_texts" >"$work/oracle"
+"$window_oracle" >"$work/oracle"
 
 # Xvfb picks a free display itself and writes its number to the descriptor it is given.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
