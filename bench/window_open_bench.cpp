@@ -1,130 +1,144 @@
-// How much our windows cost over plain Qt. Each window is opened up to its first
-// paint the program's way and as its own form set up by plain Qt (uic's code), in turns within this one
-// run, so both meet the same machine load; fresh processes then give the cold
-// start-up and the peak memory with one of each window open. Ratios are the result:
-// absolute times depend on the machine far more than the ratio does.
+// How much our windows cost over plain Qt. Each kind of window is opened up to its first
+// paint the program's way ("ours") and as its own form set up by plain Qt, uic's code
+// ("form"); fresh processes then give the cold start-up and the peak memory with one of
+// each window open. Google Benchmark repeats each, interleaves the repetitions of all of
+// them at random, so that both sides meet the same machine load, and takes medians; the
+// ratios that follow its report are the result: absolute times depend on the machine far
+// more than the ratio does.
 //
-//   window_open_bench [--samples N] [--runs N] [--kind NAME]
-//   window_open_bench --kind NAME --side ours|form [--cold] [--samples N]
-// The second form opens one side only and prints its medians, for a profiler.
+//   window_open_bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] ...
+// Names: open/KIND/ours|form/warm|cold, fresh/KIND/ours|form, peak/ours|form. A filter
+// for one name opens one side of one kind alone, for a profiler.
 #include "app/app_setup.h"
-#include "support/command_line.h"
 #include "support/fresh_process.h"
 #include "support/offscreen_platform.h"
-#include "support/opening_comparison.h"
-#include "support/ratio_line.h"
+#include "support/ratio_reporter.h"
 #include "support/window_paint_watch.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmapCache>
 
-#include <cstdio>
+#include <benchmark/benchmark.h>
+
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace velmora::bench;
 
-struct Options {
-    int samples;
-    int runs;
-    std::string kind;
-    QString side;
-    PictureCache cache;
-};
+// Warm: a picture decoded once is served from QPixmapCache on later openings.
+// Cold: the cache is emptied before every opening, so each one decodes its JPEG.
+// Either way both sides get the same treatment.
+enum class PictureCache { Warm, Cold };
 
-struct CommandLineOptions {
-    QCommandLineOption samples{QStringLiteral("samples"), QStringLiteral("Openings per side and kind (101)."),
-                               QStringLiteral("N")};
-    QCommandLineOption runs{QStringLiteral("runs"), QStringLiteral("Fresh processes per side (11)."),
-                            QStringLiteral("N")};
-    QCommandLineOption kind{QLatin1String(kKindOptionName), QStringLiteral("Only this kind of window."),
-                            QStringLiteral("NAME")};
-    QCommandLineOption side{QStringLiteral("side"), QStringLiteral("Open only one side: ours or form."),
-                            QStringLiteral("SIDE")};
-    QCommandLineOption cold{QStringLiteral("cold"), QStringLiteral("With --side: empty the picture cache every time.")};
-};
+constexpr int kOpeningsPerRepetition = 10;
 
-void addOptions(QCommandLineParser& parser, const CommandLineOptions& offered)
+const char* sideName(Side side)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("How much the program's windows cost over the same windows built in plain Qt."));
-    parser.addHelpOption();
-    parser.addOptions({offered.samples, offered.runs, offered.kind, offered.side, offered.cold});
-    parser.addOptions(freshRunOptions());
+    return side == Side::Ours ? "ours" : "form";
 }
 
-Options optionsOf(const QCommandLineParser& parser, const CommandLineOptions& offered)
+bool openOnce(WindowPaintWatch& watch, const std::function<QWidget*()>& open, PictureCache cache,
+              TimedOpening* timed = nullptr)
 {
-    return {positiveNumber(parser, offered.samples, 101), positiveNumber(parser, offered.runs, 11),
-            parser.value(offered.kind).toStdString(), parser.value(offered.side),
-            parser.isSet(offered.cold) ? PictureCache::Cold : PictureCache::Warm};
+    if (cache == PictureCache::Cold)
+        QPixmapCache::clear();
+    const TimedOpening opening = timeFirstPaint(watch, open);
+    closeAndDestroy(opening.window);
+    if (timed)
+        *timed = opening;
+    return opening.painted;
 }
 
-void printComparison(const WindowPair& kind, int samples, PictureCache cache)
+// Timed to the end of the first paint, when the controls are drawn too; the moment the
+// window's own paint event arrives is a counter beside it.
+void openWindows(benchmark::State& state, WindowPaintWatch& watch, const std::function<QWidget*()>& open,
+                 PictureCache cache)
 {
-    WindowPaintWatch watch;
-    const OpeningComparison times = compareOpenings(watch, kind, samples, cache);
-    printRatioLine({kind.name + ", to paint event", times.ours.toPaintEvent, times.baseline.toPaintEvent, "ms"});
-    printRatioLine({kind.name + ", to frame painted", times.ours.toFramePainted, times.baseline.toFramePainted, "ms"});
-}
-
-void printComparisons(const std::vector<WindowPair>& kinds, int samples)
-{
-    std::printf("\nIn this process, median of %d openings per side in turns; baseline for start-up: a bare window\n"
-                "of the start window's size with its picture; for each kind: its own form set up by uic's code, with its picture\n",
-                samples);
-    std::printf("Pictures warm: decoded once, then served from QPixmapCache, on both sides\n");
-    for (const WindowPair& kind : kinds)
-        printComparison(kind, samples, PictureCache::Warm);
-    std::printf("Pictures cold: QPixmapCache emptied before every opening, on both sides\n");
-    for (const WindowPair& kind : kinds)
-        printComparison(kind, samples, PictureCache::Cold);
-}
-
-void printFreshStartup(const std::string& kindName, int runs)
-{
-    const FreshFigures startup =
-        rerunInTurns([&](Side side) { return freshStartupArguments(kindName, side); }, runs);
-    printRatioLine({"cold " + kindName + ", to paint event", median(startup.ours.at(0)),
-                    median(startup.baseline.at(0)), "ms"});
-    printRatioLine({"cold " + kindName + ", to frame painted", median(startup.ours.at(1)),
-                    median(startup.baseline.at(1)), "ms"});
-}
-
-void printFreshProcesses(int runs)
-{
-    std::printf("\nFresh processes, everything cold, median of %d runs per side in turns\n", runs);
-    printFreshStartup("start-up", runs);
-    printFreshStartup("start", runs);
-    const FreshFigures peak = rerunInTurns(&freshPeakArguments, runs);
-    printRatioLine({"peak resident, all kinds open", median(peak.ours.at(0)), median(peak.baseline.at(0)), "MB"});
-}
-
-void printOneSide(const Options& options, const WindowPair& kind)
-{
-    WindowPaintWatch watch;
-    const Side side = options.side == QStringLiteral("ours") ? Side::Ours : Side::Baseline;
-    const OpeningMedians ms = medianOpenings(watch, opener(kind, side), options.samples, options.cache);
-    std::printf("%s, %s, median of %d openings: %.3f ms to paint event, %.3f ms to frame painted\n",
-                kind.name.c_str(), qPrintable(options.side), options.samples, ms.toPaintEvent, ms.toFramePainted);
-}
-
-void runBenchmarks(const Options& options)
-{
-    velmora::AInt P2{};
-    if (!options.kind.empty() && !options.side.isEmpty()) {
-        printOneSide(options, kindNamed(P2, options.kind));
+    // The first opening of a repetition meets what the other benchmarks left: not timed.
+    if (!openOnce(watch, open, cache)) {
+        state.SkipWithError("a window never painted");
         return;
     }
-    std::printf("Velmora windows against plain Qt, offscreen platform\n");
-    if (!options.kind.empty()) {
-        printComparisons({kindNamed(P2, options.kind)}, options.samples);
-        return;
+    double toPaintEventMs = 0.0;
+    for (auto _ : state) {
+        TimedOpening opening;
+        if (!openOnce(watch, open, cache, &opening)) {
+            state.SkipWithError("a window never painted");
+            break;
+        }
+        state.SetIterationTime(opening.toFramePaintedMs / 1000.0);
+        toPaintEventMs += opening.toPaintEventMs;
     }
-    std::vector<WindowPair> kinds = windowKinds(P2);
-    kinds.insert(kinds.begin(), startUp(P2));
-    printComparisons(kinds, options.samples);
-    printFreshProcesses(options.runs);
+    state.counters["to_paint_event_ms"] = benchmark::Counter(toPaintEventMs, benchmark::Counter::kAvgIterations);
+}
+
+// A fresh process meets everything cold: fonts, style and pictures.
+void freshStartup(benchmark::State& state, const std::string& kindName, Side side)
+{
+    for (auto _ : state) {
+        try {
+            const std::vector<double> figures = runFresh(freshStartupArguments(kindName, side));
+            state.SetIterationTime(figures.at(1) / 1000.0);
+            state.counters["to_paint_event_ms"] = figures.at(0);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+
+// Timed as the whole fresh process; its peak resident memory is the counter.
+void freshPeak(benchmark::State& state, Side side)
+{
+    for (auto _ : state) {
+        try {
+            QElapsedTimer clock;
+            clock.start();
+            const std::vector<double> figures = runFresh(freshPeakArguments(side));
+            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+            state.counters["peak_resident_MB"] = figures.at(0);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+
+void registerOpenings(WindowPaintWatch& watch, const std::vector<WindowPair>& kinds)
+{
+    for (const WindowPair& kind : kinds) {
+        for (const PictureCache cache : {PictureCache::Warm, PictureCache::Cold}) {
+            for (const Side side : {Side::Ours, Side::Baseline}) {
+                const std::string name = "open/" + kind.name + "/" + sideName(side) + "/"
+                                         + (cache == PictureCache::Warm ? "warm" : "cold");
+                benchmark::RegisterBenchmark(name.c_str(), openWindows, std::ref(watch), opener(kind, side), cache)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(kOpeningsPerRepetition);
+            }
+        }
+    }
+}
+
+void registerFreshProcesses()
+{
+    for (const Side side : {Side::Ours, Side::Baseline}) {
+        for (const char* kind : {"start-up", "start"}) {
+            const std::string name = std::string("fresh/") + kind + "/" + sideName(side);
+            benchmark::RegisterBenchmark(name.c_str(), freshStartup, std::string(kind), side)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+        benchmark::RegisterBenchmark((std::string("peak/") + sideName(side)).c_str(), freshPeak, side)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
 }
 
 } // namespace
@@ -132,20 +146,33 @@ void runBenchmarks(const Options& options)
 int main(int argc, char* argv[])
 {
     useOffscreenPlatform();
-    QApplication app(argc, argv);
+    // Fifteen repetitions, interleaved, medians and the like only, unless the command line
+    // says otherwise: a later flag wins.
+    char repetitions[] = "--benchmark_repetitions=15";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {repetitions, interleave, aggregatesOnly});
+    arguments.push_back(nullptr);
+    int count = static_cast<int>(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
+    QApplication app(count, arguments.data());
     QCommandLineParser parser;
-    const CommandLineOptions offered;
-    addOptions(parser, offered);
+    parser.addOptions(freshRunOptions());
     parser.process(app);
-    try {
-        if (runFreshMeasurement(app, parser))
-            return 0;
-        velmora::ui::configureApplication(app);
-        runBenchmarks(optionsOf(parser, offered));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window_open_bench: %s\n", error.what());
-        return 1;
-    }
+    if (runFreshMeasurement(app, parser))
+        return 0;
+
+    velmora::ui::configureApplication(app);
+    velmora::AInt P2{};
+    std::vector<WindowPair> kinds = windowKinds(P2);
+    kinds.insert(kinds.begin(), startUp(P2));
+    WindowPaintWatch watch;
+    registerOpenings(watch, kinds);
+    registerFreshProcesses();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
     velmora::ui::deleteRemainingWindows();
     return 0;
 }

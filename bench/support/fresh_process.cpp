@@ -66,23 +66,6 @@ std::vector<double> figuresOf(const QByteArray& output, const QStringList& argum
     return figures;
 }
 
-std::vector<double> runOnce(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!process.waitForFinished(kRunTimeoutMs) || process.exitCode() != 0)
-        throw std::runtime_error("a fresh run failed: " + arguments.join(QLatin1Char(' ')).toStdString());
-    return figuresOf(process.readAllStandardOutput(), arguments);
-}
-
-void addRun(std::vector<std::vector<double>>& columns, const std::vector<double>& figures)
-{
-    columns.resize(figures.size());
-    for (std::size_t i = 0; i < figures.size(); ++i)
-        columns[i].push_back(figures[i]);
-}
-
 } // namespace
 
 QStringList freshStartupArguments(const std::string& kindName, Side side)
@@ -98,8 +81,10 @@ QStringList freshPeakArguments(Side side)
 
 QList<QCommandLineOption> freshRunOptions()
 {
-    QList<QCommandLineOption> options{{kStartupName, QStringLiteral("Time one side's first window."), QStringLiteral("side")},
-                                      {kPeakName, QStringLiteral("Peak memory of one side."), QStringLiteral("side")}};
+    QList<QCommandLineOption> options{
+        {kStartupName, QStringLiteral("Time one side's first window."), QStringLiteral("side")},
+        {kPeakName, QStringLiteral("Peak memory of one side."), QStringLiteral("side")},
+        {QLatin1String(kKindOptionName), QStringLiteral("The kind of window to time."), QStringLiteral("name")}};
     for (QCommandLineOption& option : options)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
     return options;
@@ -120,18 +105,14 @@ bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser)
     return true;
 }
 
-FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int runs)
+std::vector<double> runFresh(const QStringList& arguments)
 {
-    FreshFigures figures;
-    for (int run = 0; run < runs; ++run) {
-        const bool oursFirst = run % 2 == 0;
-        if (oursFirst)
-            addRun(figures.ours, runOnce(arguments(Side::Ours)));
-        addRun(figures.baseline, runOnce(arguments(Side::Baseline)));
-        if (!oursFirst)
-            addRun(figures.ours, runOnce(arguments(Side::Ours)));
-    }
-    return figures;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(kRunTimeoutMs) || process.exitCode() != 0)
+        throw std::runtime_error("a fresh run failed: " + arguments.join(QLatin1Char(' ')).toStdString());
+    return figuresOf(process.readAllStandardOutput(), arguments);
 }
 
 } // namespace velmora::bench

@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,18 @@ QStringList freshStartupArguments(const std::string& kindName, Side side);
 // Peak: one window of every kind left open, then the peak resident memory in MB.
 QStringList freshPeakArguments(Side side);
 
-// The name of the option that picks a window kind, shared with the bench's own options.
+// The name of the option that tells a fresh run its window kind.
 inline constexpr char kKindOptionName[] = "kind";
 
-// The options a fresh run is started with, kept out of the bench's help.
+// The options a fresh run is started with, kept out of the help.
 QList<QCommandLineOption> freshRunOptions();
 
 // Runs the measurement the options ask for and returns true; returns false for a
 // normal run. The application has only just been made.
 bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser);
 
-// Reruns this program `runs` times per side, in turns. Figure i of every run of a
-// side lands in that side's column i.
-struct FreshFigures {
-    std::vector<std::vector<double>> ours;
-    std::vector<std::vector<double>> baseline;
-};
-FreshFigures rerunInTurns(const std::function<QStringList(Side)>& arguments, int runs);
+// Runs this program afresh with those arguments and returns the figures it printed;
+// throws when it fails or prints none.
+std::vector<double> runFresh(const QStringList& arguments);
 
 } // namespace velmora::bench
