@@ -1,7 +1,8 @@
 # A Windows build made on Linux runs its tests under Wine: CTest starts every
 # test program through a script that puts Qt's DLLs and the MinGW runtime on
-# Wine's DLL search path. Wine runs in the caller's WINEPREFIX (tools/test-windows.sh
-# makes a throw-away one). Included before any target exists, as targets take
+# Wine's DLL search path. Wine runs in the caller's WINEPREFIX, or else in the
+# build's own prefix, made on first use (tools/wine-prefix.sh) and removed after
+# the tests (tests/windows). Included before any target exists, as targets take
 # their emulator from CMAKE_CROSSCOMPILING_EMULATOR when they are made.
 if(CMAKE_CROSSCOMPILING_EMULATOR OR NOT MINGW)
     return()
@@ -28,6 +29,8 @@ list(REMOVE_DUPLICATES dll_dirs)
 list(JOIN dll_dirs "\" \"" VELMORA_WINE_DLL_DIRS)
 set(VELMORA_WINE_DLL_DIRS "\"${VELMORA_WINE_DLL_DIRS}\"")
 
+set(VELMORA_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+set(VELMORA_WINE_PREFIX_SCRIPT "${PROJECT_SOURCE_DIR}/tools/wine-prefix.sh")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in" wine-run.sh.genex @ONLY)
 file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/wine-run.sh"
     INPUT "${CMAKE_CURRENT_BINARY_DIR}/wine-run.sh.genex"
@@ -36,3 +39,6 @@ file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/wine-run.sh"
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run.sh")
 # Listing a suite's tests needs Wine too; at test time, not on every build.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# What every test run through Wine needs, in its properties: the Wine server of the
+# fixture in tests/windows.
+set(VELMORA_WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine)

@@ -24,32 +24,24 @@ build_dir="$PWD/build-windows-qt"
 cmake --preset windows-qt >/dev/null
 cmake --build --preset windows-qt
 
+# The suites use Qt's offscreen platform and need no display. Without a window manager,
+# Wine's X11 driver waits two seconds for each window it hides, so should a suite ever
+# reach a real window, it is better off with none. They run in the build's own Wine prefix,
+# which CTest's fixtures set up and remove (tests/windows/wine-server.sh).
+# Now and then a test program under Wine dies before its first line, with nothing of
+# ours run yet (the Wine client losing its server); a failed test gets one more go.
+(unset DISPLAY WINEPREFIX; ctest --preset windows-qt --parallel "$(nproc)" --repeat until-pass:2)
+
+# The real program and its installer, in a throw-away prefix with a display of its own.
 source tools/wine-prefix.sh
 trap wine_cleanup EXIT
 wine_prefix_create
-
-# The suites use Qt's offscreen platform and need no display. Without a window manager,
-# Wine's X11 driver waits two seconds for each window it hides, so should a suite ever
-# reach a real window, it is better off with none.
-# One Wine server for all of them: by default it exits a few seconds after its last
-# client, and a test program starting just then finds its connection reset.
-wineserver --persistent
-# Wine's own services start with the first program and then stay with the server: started
-# here, they do not hold on to the output pipe of the first test CTest lists.
-wine wineboot >/dev/null 2>&1
-# Now and then a test program under Wine dies before its first line, with nothing of
-# ours run yet (the Wine client losing its server); a failed test gets one more go.
-(unset DISPLAY; ctest --preset windows-qt --parallel "$(nproc)" --repeat until-pass:2)
-# The checks below wait for the server to go quiet, which a persistent one never does.
-wineserver --kill
-wineserver --wait
-
 wine_display_start
 # qt_standard_project_setup() puts a Windows build's programs at the top of the build
 # folder, beside each other and their DLLs. The start window's caption comes from the
 # tests' record of the design, which the build prints.
 start_caption=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r' \
-    | awk -F'\t' '$1 == "TForm2" && $2 == "caption" { print $3 }')
+    | awk -F'\t' '$1 == "TForm2.caption" { print $2 }')
 [[ -n $start_caption ]] || { echo "window_oracle_dump.exe gave no start window caption" >&2; exit 1; }
 bash tools/check-windows-program.sh "$start_caption" "$build_dir/wine-run.sh" "$build_dir/velmora.exe"
 

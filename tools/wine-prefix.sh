@@ -1,19 +1,47 @@
-# Sourced by the Windows scripts: a throw-away 64-bit Wine prefix in a temporary folder,
-# and a virtual X display for the programs that need one.
+# Sourced by the Windows scripts and by a Windows build's wine-run.sh: a 64-bit Wine prefix
+# of their own, and a virtual X display for the programs that need one.
 #
-#   wine_prefix_create    makes the prefix and exports WINEPREFIX and friends
+#   wine_prefix_create    makes a throw-away prefix in a temporary folder and exports
+#                         WINEPREFIX and friends
+#   wine_prefix_use DIR   the same with a prefix in DIR, made only if DIR has none yet
 #   wine_display_start    starts Xvfb on a display it picks itself and exports DISPLAY
 #   wine_cleanup          stops Wine and Xvfb and removes everything the two made
 #
-# Nothing outside the temporary folders is touched: the user's own ~/.wine stays as it is.
+# Nothing outside those folders is touched: the user's own ~/.wine stays as it is.
 
 wine_prefix_create() {
-    WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")"
+    wine_prefix_make "$(mktemp -d "${TMPDIR:-/tmp}/velmora-wine.XXXXXX")"
+}
+
+wine_prefix_use() {
+    local dir=$1
+    mkdir -p "$(dirname "$dir")"
+    # Several programs of a build may ask at once: one makes the prefix, the others wait.
+    exec {wine_lock}>"$dir.lock"
+    flock "$wine_lock"
+    if [[ -f "$dir/.velmora-ready" ]]; then
+        wine_prefix_environment "$dir"
+    else
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        wine_prefix_make "$dir"
+        touch "$dir/.velmora-ready"
+    fi
+    flock -u "$wine_lock"
+    exec {wine_lock}>&-
+}
+
+wine_prefix_environment() {
+    WINEPREFIX=$1
     export WINEPREFIX WINEARCH=win64
     # Debian's wine prints a hint about the missing 32-bit half unless its messages are off.
     export WINEDEBUG=-all
     # Without these wineboot offers to download Mono and Gecko, which nothing here needs.
     export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+wine_prefix_make() {
+    wine_prefix_environment "$1"
     wine wineboot --init >/dev/null 2>&1
     wineserver --wait
     # Qt lists the fonts in the prefix's Fonts folder; without Wine's Tahoma there the
