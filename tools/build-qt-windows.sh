@@ -39,6 +39,20 @@ configure_options=(
     -no-feature-direct2d -no-feature-directwrite3
     # Debian's repacked source lacks wintab.h, which tablet events need.
     -no-feature-tabletevent
+    # What the program and its tests never use (docs/continuous-integration.md): a third
+    # of Widgets, a little of Core and Gui.
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-scroller
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-wizard -no-feature-splitter
+    -no-feature-toolbox -no-feature-splashscreen
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget
+    -no-feature-columnview
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
+    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-commandlinkbutton
+    -no-feature-textbrowser -no-feature-undoview -no-feature-undocommand
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-movie -no-feature-pdf -no-feature-mimetype
 )
 stamp_text="$qt_version ${configure_options[*]} $(sha256sum "$toolchain" | cut -d' ' -f1)"
 licences="$prefix/licenses"
@@ -48,7 +62,7 @@ licences="$prefix/licenses"
 # from the sources each DLL's link line names and the files those include).
 qt_bundled_code=(
     "Qt6Core.dll=doubleconversion,zlib,pcre2,pcre2-sljit,easing,tinycbor,md4,md5,sha1,sha3_endian,sha3_keccak,rfc6234,blake2,siphash,unicode-character-database,unicode-cldr"
-    "Qt6Gui.dll=freetype,freetype-bdf,freetype-pcf,harfbuzz-ng,libpng,md4c,grayraster,smooth-scaling-algorithm,xserverhelper,aglfn,webgradients,icc-sRGB-color-profile"
+    "Qt6Gui.dll=freetype,freetype-bdf,freetype-pcf,harfbuzz-ng,libpng,grayraster,smooth-scaling-algorithm,xserverhelper,aglfn,webgradients,icc-sRGB-color-profile"
     "Qt6Widgets.dll="
     "qwindows.dll="
     "qoffscreen.dll="
