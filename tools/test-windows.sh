@@ -19,7 +19,6 @@ bash tools/install-deps.sh --run \
 bash tools/build-qt-windows.sh
 VELMORA_QT_WINDOWS_PREFIX="$(bash tools/build-qt-windows.sh --prefix)"
 export VELMORA_QT_WINDOWS_PREFIX
-build_dir="$PWD/build-windows-qt"
 
 cmake --preset windows-qt >/dev/null
 cmake --build --preset windows-qt
@@ -27,27 +26,9 @@ cmake --build --preset windows-qt
 # The suites use Qt's offscreen platform and need no display. Without a window manager,
 # Wine's X11 driver waits two seconds for each window it hides, so should a suite ever
 # reach a real window, it is better off with none. They run in the build's own Wine prefix,
-# which CTest's fixtures set up and remove (tests/windows/wine-server.sh).
+# which CTest's fixtures set up and remove (tests/windows/wine-server.sh); the real
+# program and the installer each run in a throw-away prefix with a display of their own.
 # Now and then a test program under Wine dies before its first line, with nothing of
 # ours run yet (the Wine client losing its server); a failed test gets one more go.
 (unset DISPLAY WINEPREFIX; ctest --preset windows-qt --parallel "$(nproc)" --repeat until-pass:2)
-
-# The real program and its installer, in a throw-away prefix with a display of its own.
-source tools/wine-prefix.sh
-trap wine_cleanup EXIT
-wine_prefix_create
-wine_display_start
-# qt_standard_project_setup() puts a Windows build's programs at the top of the build
-# folder, beside each other and their DLLs. The start window's caption comes from the
-# tests' record of the design, which the build prints.
-start_caption=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r' \
-    | awk -F'\t' '$1 == "TForm2.caption" { print $2 }')
-[[ -n $start_caption ]] || { echo "window_oracle_dump.exe gave no start window caption" >&2; exit 1; }
-bash tools/check-windows-program.sh "$start_caption" "$build_dir/wine-run.sh" "$build_dir/velmora.exe"
-
-rm -f "$build_dir"/velmora-*-win64.exe
-(cd "$build_dir" && cpack -G NSIS >/dev/null)
-installer=$(ls "$build_dir"/velmora-*-win64.exe)
-bash tools/check-windows-installer.sh "$installer" \
-    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")" "$start_caption"
 echo "Windows: tests, program and installer pass under Wine"

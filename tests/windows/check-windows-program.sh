@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts velmora.exe under Wine with Qt's windows platform, as on a Windows desktop,
 # and checks that it opens its start window and quits with 0 when VELMORA_QUIT_AFTER_MS
-# says so. Needs WINEPREFIX and DISPLAY (tools/wine-prefix.sh makes both).
+# says so. Needs WINEPREFIX and DISPLAY (with-wine-display.sh makes both).
 #   check-windows-program.sh START_CAPTION [LAUNCHER...] PROGRAM
 # START_CAPTION is the start window's whole caption as the tests' record of the design
 # gives it (window_oracle_dump). LAUNCHER runs the program: the build's wine-run.sh, or

@@ -4,14 +4,17 @@
 # Programs entry with publisher, version, icon and size), starts the installed
 # program, uninstalls it and checks everything went again; then once more with Windows
 # in Spanish, where the uninstaller's shortcut is Spanish. Prints the installer's
-# size and the installed size. Needs WINEPREFIX and DISPLAY.
-#   check-windows-installer.sh INSTALLER VERSION START_CAPTION
-# (START_CAPTION: as check-windows-program.sh takes it.)
+# size and the installed size. Needs WINEPREFIX and DISPLAY (with-wine-display.sh).
+#   check-windows-installer.sh START_CAPTION INSTALLER_FOLDER VERSION
+# START_CAPTION: as check-windows-program.sh takes it; the folder holds the one installer
+# cpack made.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-installer=$1
-version=$2
-start_caption=$3
+start_caption=$1
+version=$3
+installers=("$2"/velmora-*-win64.exe)
+[[ ${#installers[@]} -eq 1 && -f ${installers[0]} ]] || { echo "not one installer in $2" >&2; exit 1; }
+installer=${installers[0]}
 
 install_dir="$WINEPREFIX/drive_c/Program Files/Velmora"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
