@@ -331,12 +331,9 @@ walk_keys_and_popups() {
     press Tab 2 "the second and third descriptors"
     note "--- end"
 
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    kill "$orca_pid" 2>/dev/null || true
-    wait "$orca_pid" 2>/dev/null || true
-    kill "$openbox_pid" 2>/dev/null || true
-    wait "$openbox_pid" 2>/dev/null || true
+    stop "$program_pid"
+    stop "$orca_pid"
+    stop "$openbox_pid"
     orca_log_saved=$orca_log
     orca_log=$work_keys/orca.log
     echo "--- The keys' walk"
