@@ -36,21 +36,14 @@ enum class PictureCache { Warm, Cold };
 
 constexpr int kOpeningsPerRepetition = 10;
 
-const char* sideName(Side side)
-{
-    return side == Side::Ours ? "ours" : "form";
-}
-
-bool openOnce(WindowPaintWatch& watch, const std::function<QWidget*()>& open, PictureCache cache,
-              TimedOpening* timed = nullptr)
+// One opening, the window closed and destroyed again.
+TimedOpening openOnce(WindowPaintWatch& watch, const std::function<QWidget*()>& open, PictureCache cache)
 {
     if (cache == PictureCache::Cold)
         QPixmapCache::clear();
     const TimedOpening opening = timeFirstPaint(watch, open);
     closeAndDestroy(opening.window);
-    if (timed)
-        *timed = opening;
-    return opening.painted;
+    return opening;
 }
 
 // Timed to the end of the first paint, when the controls are drawn too; the moment the
@@ -59,14 +52,14 @@ void openWindows(benchmark::State& state, WindowPaintWatch& watch, const std::fu
                  PictureCache cache)
 {
     // The first opening of a repetition meets what the other benchmarks left: not timed.
-    if (!openOnce(watch, open, cache)) {
+    if (!openOnce(watch, open, cache).painted) {
         state.SkipWithError("a window never painted");
         return;
     }
     double toPaintEventMs = 0.0;
     for (auto _ : state) {
-        TimedOpening opening;
-        if (!openOnce(watch, open, cache, &opening)) {
+        const TimedOpening opening = openOnce(watch, open, cache);
+        if (!opening.painted) {
             state.SkipWithError("a window never painted");
             break;
         }

@@ -15,14 +15,7 @@ namespace {
 
 const QString kStartupName = QStringLiteral("fresh-startup");
 const QString kPeakName = QStringLiteral("fresh-peak");
-const QString kOursWord = QStringLiteral("ours");
-const QString kBaselineWord = QStringLiteral("form");
 constexpr int kRunTimeoutMs = 120'000;
-
-QString sideWord(Side side)
-{
-    return side == Side::Ours ? kOursWord : kBaselineWord;
-}
 
 // Everything is cold here: fonts, style and pictures are met for the first time.
 // Our side's application settings are part of its start-up.
@@ -70,13 +63,13 @@ std::vector<double> figuresOf(const QByteArray& output, const QStringList& argum
 
 QStringList freshStartupArguments(const std::string& kindName, Side side)
 {
-    return {QStringLiteral("--") + kStartupName, sideWord(side), QStringLiteral("--") + QLatin1String(kKindOptionName),
+    return {QStringLiteral("--") + kStartupName, QLatin1String(sideName(side)), QStringLiteral("--") + QLatin1String(kKindOptionName),
             QString::fromStdString(kindName)};
 }
 
 QStringList freshPeakArguments(Side side)
 {
-    return {QStringLiteral("--") + kPeakName, sideWord(side)};
+    return {QStringLiteral("--") + kPeakName, QLatin1String(sideName(side))};
 }
 
 QList<QCommandLineOption> freshRunOptions()
@@ -96,7 +89,7 @@ bool runFreshMeasurement(QApplication& app, const QCommandLineParser& parser)
     if (!startup && !parser.isSet(kPeakName))
         return false;
     const QString word = parser.value(startup ? kStartupName : kPeakName);
-    const Side side = word == kOursWord ? Side::Ours : Side::Baseline;
+    const Side side = word == QLatin1String(sideName(Side::Ours)) ? Side::Ours : Side::Baseline;
     if (startup)
         printStartup(app, parser.value(QLatin1String(kKindOptionName)).toStdString(), side);
     else

@@ -20,6 +20,12 @@ struct WindowPair {
 
 enum class Side { Ours, Baseline };
 
+// The side's name in the benchmarks' names and on a fresh run's command line.
+inline const char* sideName(Side side)
+{
+    return side == Side::Ours ? "ours" : "form";
+}
+
 inline const std::function<QWidget*()>& opener(const WindowPair& kind, Side side)
 {
     return side == Side::Ours ? kind.openOurs : kind.openBaseline;
