@@ -9,13 +9,21 @@
 #include "ui/windows/window_openers.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTest>
+#include <QtMath>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace velmora::ui::gui_test {
 namespace {
@@ -157,6 +165,82 @@ TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
     auto* menu = control<QMenu>(window, QString::fromLatin1(firstMenuWithInitialOf(GetParam(), last)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
+}
+
+// Where, in the bar's pixels, each caption's first letter stands (captions are centred in
+// their items), and the row of the captions' baseline.
+struct FirstLetters {
+    std::vector<std::pair<int, int>> columns;
+    int baseline = 0;
+};
+
+FirstLetters firstLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal pixelRatio)
+{
+    FirstLetters letters;
+    const QFontMetrics metrics = bar.fontMetrics();
+    const int slack = 2; // centring rounds, and an underline may reach a pixel beyond
+    for (const char* menuName : kMenus) {
+        const QString caption = designedText(kind, menuName);
+        const auto* menu = bar.window()->findChild<QMenu*>(QString::fromLatin1(menuName));
+        if (menu == nullptr)
+            continue;
+        const QRect item = bar.actionGeometry(menu->menuAction());
+        const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2;
+        letters.columns.emplace_back(qFloor((left - slack) * pixelRatio),
+                                     qCeil((left + metrics.horizontalAdvance(caption.left(1)) + slack) * pixelRatio));
+        letters.baseline = qCeil((item.top() + (item.height() - metrics.height()) / 2 + metrics.ascent()) * pixelRatio);
+    }
+    return letters;
+}
+
+// The columns where two pictures of one size differ below a row.
+std::set<int> columnsDifferingBelow(int row, const QImage& a, const QImage& b)
+{
+    std::set<int> columns;
+    for (int y = row + 1; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                columns.insert(x);
+        }
+    }
+    return columns;
+}
+
+// As on Windows and GNOME: with Alt down each caption's access letter shows underlined,
+// and nothing else below the captions' baseline changes (above it, the style may shape a
+// caption anew around the mark); once Alt is up the bar is as designed.
+TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QMenuBar* bar = window->menuBar();
+    const QImage atRest = bar->grab().toImage();
+    QStyle* barStyle = bar->style();
+    bar->setStyle(nullptr); // the application's
+    EXPECT_EQ(bar->grab().toImage(), atRest) << "at rest the bar is drawn as the application's style draws it";
+    bar->setStyle(barStyle);
+
+    QTest::keyPress(statusLine_, Qt::Key_Alt);
+    const QImage altHeld = bar->grab().toImage();
+    QTest::keyRelease(statusLine_, Qt::Key_Alt);
+    if (bar->hasFocus()) // a tap of Alt gives the menu bar the keyboard; Escape takes it back
+        QTest::keyClick(bar, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), statusLine_);
+    EXPECT_EQ(bar->grab().toImage(), atRest) << "Alt is up: the bar is drawn as designed";
+
+    ASSERT_EQ(altHeld.size(), atRest.size());
+    const FirstLetters letters = firstLettersOf(GetParam(), *bar, atRest.devicePixelRatio());
+    ASSERT_EQ(letters.columns.size(), kMenus.size());
+    const std::set<int> underlined = columnsDifferingBelow(letters.baseline, atRest, altHeld);
+    for (const auto& [from, to] : letters.columns) {
+        SCOPED_TRACE(testing::Message() << "first letter in columns " << from << " to " << to);
+        EXPECT_NE(underlined.lower_bound(from), underlined.lower_bound(to)) << "nothing drawn under the letter";
+    }
+    for (const int column : underlined) {
+        EXPECT_TRUE(std::any_of(letters.columns.begin(), letters.columns.end(),
+                                [column](const auto& letter) { return letter.first <= column && column < letter.second; }))
+            << "column " << column << " changed below the baseline, outside every first letter";
+    }
 }
 
 const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu)

@@ -1,5 +1,7 @@
 #include "ui/desktop/menu_keys.h"
 
+#include "ui/desktop/access_letters.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,11 +12,6 @@
 namespace velmora::ui {
 namespace {
 
-QChar initialOf(const QString& caption)
-{
-    return caption.isEmpty() ? QChar() : caption.at(0).toCaseFolded();
-}
-
 // Opens the menu bar's menus by their captions' first letters.
 class MenuLetters final : public QObject {
 public:
@@ -22,13 +19,13 @@ public:
     {
         std::set<char16_t> letters;
         for (QAction* entry : menuBar.actions()) {
-            if (entry->menu() == nullptr || !initialOf(entry->text()).isLetter())
+            if (entry->menu() == nullptr || accessLetterOf(entry->text()).isNull())
                 continue;
             entry->menu()->installEventFilter(this);
             // Qt names a menu's popup by its window title, which a menu never shows: the
             // caption is its name, for a screen reader's "where am I" and UI Automation.
             entry->menu()->setAccessibleName(entry->text());
-            letters.insert(initialOf(entry->text()).unicode());
+            letters.insert(accessLetterOf(entry->text()).unicode());
         }
         // One chord per letter: several menus may share it, and then it steps through them.
         for (const char16_t letter : letters) {
@@ -37,6 +34,7 @@ public:
             connect(shortcut, &QShortcut::activated, this, [this, letter] { openNextMenu(QChar(letter)); });
         }
         menuBar.installEventFilter(this);
+        showAccessLettersOnAlt(menuBar);
     }
 
     void openFirstMenu()
@@ -57,20 +55,22 @@ protected:
         const bool alone = key.modifiers() == Qt::NoModifier && receiver == &menuBar_;
         if (key.text().size() != 1 || !(withAlt || alone))
             return false;
-        return openNextMenu(initialOf(key.text()));
+        return openNextMenu(accessLetterOf(key.text()));
     }
 
 private:
     // The next menu after the open one whose caption starts with the letter, round the bar.
     bool openNextMenu(QChar letter)
     {
+        if (letter.isNull())
+            return false;
         const QList<QAction*> entries = menuBar_.actions();
         const auto count = entries.size();
         const auto current = entries.indexOf(menuBar_.activeAction());
         for (qsizetype step = 1; step <= count; ++step) {
             QAction* entry = entries.at((current + step + count) % count);
             if (entry->menu() != nullptr && entry->isVisible() && entry->isEnabled()
-                && initialOf(entry->text()) == letter) {
+                && accessLetterOf(entry->text()) == letter) {
                 open(*entry);
                 return true;
             }
