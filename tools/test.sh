@@ -14,14 +14,38 @@ bash tools/install-deps.sh
 
 # The workflows' test steps run CTest, which takes its parallelism from here.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-failed=()
-for preset in default sanitize release windows; do
-    echo "=== $preset"
-    cmake --workflow --preset "$preset" || failed+=("$preset")
-done
 
-if ((${#failed[@]} > 0)); then
-    echo "FAILED: ${failed[*]}" >&2
+# Prints the preset's output; its name goes to the file named when it fails.
+run_preset() {
+    echo "=== $1"
+    cmake --workflow --preset "$1" || echo "$1" >>"$2"
+}
+
+work=$(mktemp -d)
+beside=""
+stop_beside() {
+    if [[ -n $beside ]]; then kill -- "-$beside" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap stop_beside EXIT
+
+run_preset default "$work/failed"
+
+# The sanitize preset's tests wait on its storm, which holds one core for most of two
+# minutes: the release and windows presets build and test beside it, in a process group
+# of their own (stopped if this script is), their output shown once the sanitize
+# preset's is done.
+set -m
+{ run_preset release "$work/failed"; run_preset windows "$work/failed"; } >"$work/beside.log" 2>&1 &
+beside=$!
+set +m
+run_preset sanitize "$work/failed"
+wait "$beside" || true
+beside=""
+cat "$work/beside.log"
+
+if [[ -s $work/failed ]]; then
+    echo "FAILED: $(tr '\n' ' ' <"$work/failed")" >&2
     exit 1
 fi
 echo "all presets passed"
