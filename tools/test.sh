@@ -32,17 +32,26 @@ trap stop_beside EXIT
 run_preset default "$work/failed"
 
 # The sanitize preset's tests wait on its storm, which holds one core for most of two
-# minutes: the release and windows presets build and test beside it, in a process group
-# of their own (stopped if this script is), their output shown once the sanitize
-# preset's is done.
-set -m
-{ run_preset release "$work/failed"; run_preset windows "$work/failed"; } >"$work/beside.log" 2>&1 &
-beside=$!
-set +m
-run_preset sanitize "$work/failed"
-wait "$beside" || true
-beside=""
-cat "$work/beside.log"
+# minutes: once that preset is built, its tests run beside the release and windows
+# presets, in a process group of their own (stopped if this script is), their output
+# shown after those presets'.
+echo "=== sanitize"
+if cmake --preset sanitize && cmake --build --preset sanitize; then
+    set -m
+    { ctest --preset sanitize || echo sanitize >>"$work/failed"; } >"$work/sanitize-tests.log" 2>&1 &
+    beside=$!
+    set +m
+else
+    echo sanitize >>"$work/failed"
+fi
+run_preset release "$work/failed"
+run_preset windows "$work/failed"
+if [[ -n $beside ]]; then
+    wait "$beside" || true
+    beside=""
+    echo "=== sanitize: its tests"
+    cat "$work/sanitize-tests.log"
+fi
 
 if [[ -s $work/failed ]]; then
     echo "FAILED: $(tr '\n' ' ' <"$work/failed")" >&2
