@@ -15,13 +15,8 @@ bash tools/install-deps.sh
 # The workflows' test steps run CTest, which takes its parallelism from here.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-# Prints the preset's output; its name goes to the file named when it fails.
-run_preset() {
-    echo "=== $1"
-    cmake --workflow --preset "$1" || echo "$1" >>"$2"
-}
-
 work=$(mktemp -d)
+failed="$work/failed" # the presets that failed, a line each
 beside=""
 stop_beside() {
     if [[ -n $beside ]]; then kill -- "-$beside" 2>/dev/null || true; fi
@@ -29,7 +24,12 @@ stop_beside() {
 }
 trap stop_beside EXIT
 
-run_preset default "$work/failed"
+run_preset() {
+    echo "=== $1"
+    cmake --workflow --preset "$1" || echo "$1" >>"$failed"
+}
+
+run_preset default
 
 # The sanitize preset's tests wait on its storm, which holds one core for most of two
 # minutes: once that preset is built, its tests run beside the release and windows
@@ -38,14 +38,14 @@ run_preset default "$work/failed"
 echo "=== sanitize"
 if cmake --preset sanitize && cmake --build --preset sanitize; then
     set -m
-    { ctest --preset sanitize || echo sanitize >>"$work/failed"; } >"$work/sanitize-tests.log" 2>&1 &
+    { ctest --preset sanitize || echo sanitize >>"$failed"; } >"$work/sanitize-tests.log" 2>&1 &
     beside=$!
     set +m
 else
-    echo sanitize >>"$work/failed"
+    echo sanitize >>"$failed"
 fi
-run_preset release "$work/failed"
-run_preset windows "$work/failed"
+run_preset release
+run_preset windows
 if [[ -n $beside ]]; then
     wait "$beside" || true
     beside=""
@@ -53,8 +53,8 @@ if [[ -n $beside ]]; then
     cat "$work/sanitize-tests.log"
 fi
 
-if [[ -s $work/failed ]]; then
-    echo "FAILED: $(tr '\n' ' ' <"$work/failed")" >&2
+if [[ -s $failed ]]; then
+    echo "FAILED: $(tr '\n' ' ' <"$failed")" >&2
     exit 1
 fi
 echo "all presets passed"

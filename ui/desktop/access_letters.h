@@ -12,11 +12,11 @@ namespace velmora::ui {
 QChar accessLetterOf(const QString& caption);
 
 // Shows each menu caption's access letter, the first, with which Alt opens that menu,
-// while Alt is held or the menu bar has the keyboard, as Windows and GNOME do; then the
-// window's style decides whether it draws it underlined (Windows' styles follow the
-// desktop's setting, Fusion always does). The captions themselves carry no mark, so the
-// bar looks as designed the rest of the time, and no mnemonic shortcut of Qt's competes
-// with the program's own Alt chords.
+// while Alt is held or the menu bar has the keyboard, as Windows and GNOME do, for the
+// application's style to draw underlined as it draws access letters (Windows' styles and
+// Fusion both do). The captions themselves carry no mark, so the bar looks as designed
+// the rest of the time, and no mnemonic shortcut of Qt's competes with the program's own
+// Alt chords.
 void showAccessLettersOnAlt(QMenuBar& menuBar);
 
 } // namespace velmora::ui
