@@ -10,10 +10,23 @@ namespace {
 const std::string kOurs = "/ours";
 const std::string kBaseline = "/form";
 
+// Whether a run ended in an error or was skipped: Google Benchmark 1.8 replaced the flag
+// error_occurred of 1.7 (Debian 12) with skipped; whichever the library has is read.
+template <typename Run>
+auto failed(const Run& run, int) -> decltype(static_cast<bool>(run.skipped))
+{
+    return static_cast<bool>(run.skipped);
+}
+template <typename Run>
+auto failed(const Run& run, long) -> decltype(static_cast<bool>(run.error_occurred))
+{
+    return static_cast<bool>(run.error_occurred);
+}
+
 // The figure a benchmark stands for: the median of its repetitions, or its single run.
 bool isTheFigure(const benchmark::BenchmarkReporter::Run& run)
 {
-    if (run.error_occurred)
+    if (failed(run, 0))
         return false;
     if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate)
         return run.aggregate_name == "median";

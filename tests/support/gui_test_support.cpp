@@ -2,6 +2,8 @@
 
 #include "app/app_setup.h"
 
+#include <QTest>
+
 #include <algorithm>
 
 namespace velmora::ui::gui_test {
@@ -34,6 +36,20 @@ QWidget* onlyWindow(const QString& name)
     const std::vector<QWidget*> windows = openWindows(name);
     EXPECT_EQ(windows.size(), 1u) << "open windows named " << name.toStdString();
     return windows.empty() ? nullptr : windows.back();
+}
+
+QString textDesignedFor(const test_support::WindowKind& kind, const std::string& control)
+{
+    const std::string text = test_support::designedText(kind, control);
+    if (text.empty())
+        ADD_FAILURE() << kind.className << " has no designed text for " << control;
+    return QString::fromStdString(text);
+}
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 void click(QWidget* window, const QString& buttonName)

@@ -38,6 +38,14 @@ Control* control(QWidget* window, const QString& name)
     return found;
 }
 
+// A control's designed text, from the record of the design; fails the test when the
+// design gives that control none.
+QString textDesignedFor(const test_support::WindowKind& kind, const std::string& control);
+
+// Makes the window the active one, as the user's window manager would, and waits until
+// it is.
+void activate(QWidget* window);
+
 // Clicks a button with the mouse, as a user would.
 void click(QWidget* window, const QString& buttonName);
 

@@ -122,15 +122,6 @@ std::string filledIn(std::string pattern, const std::vector<std::string>& values
     return pattern;
 }
 
-std::string textOf(const WindowKind& kind, const std::string& control)
-{
-    for (const ExpectedText& expected : expectedTexts(kind)) {
-        if (expected.control == control)
-            return expected.text;
-    }
-    return {};
-}
-
 std::string textIn(const TwoLanguages& entry, Language language)
 {
     return language == kEs ? entry.spanish : entry.english;
@@ -143,17 +134,17 @@ std::vector<ExpectedSpeech> traitSpeech(const WindowKind& kind)
     std::string choices;
     for (int group = 1; group <= 4; ++group) {
         const std::string name = "RadioGroup" + std::to_string(group);
-        const std::string poles = filledIn(joins.either, {textOf(kind, name + "Item0"), textOf(kind, name + "Item1")});
-        speech.push_back({name, filledIn(joins.groupName, {textOf(kind, name), poles}), ""});
+        const std::string poles = filledIn(joins.either, {designedText(kind, name + "Item0"), designedText(kind, name + "Item1")});
+        speech.push_back({name, filledIn(joins.groupName, {designedText(kind, name), poles}), ""});
         choices += (choices.empty() ? "" : ", ") + poles;
     }
-    speech.push_back({"", "", filledIn(joins.then, {choices, textOf(kind, "Button1")})});
+    speech.push_back({"", "", filledIn(joins.then, {choices, designedText(kind, "Button1")})});
     return speech;
 }
 
 std::vector<ExpectedSpeech> stepSpeech(const WindowKind& kind)
 {
-    std::vector<ExpectedSpeech> speech{{"", "", textOf(kind, kHeading)}};
+    std::vector<ExpectedSpeech> speech{{"", "", designedText(kind, kHeading)}};
     for (int row = 1; row <= 9; ++row)
         speech.push_back({"Edit" + std::to_string(row),
                           kDescriptorName[kind.language == kEs ? 1 : 0] + std::string(kRowLetters.at(static_cast<std::size_t>(row - 1))),
@@ -265,6 +256,15 @@ std::vector<ExpectedText> expectedTexts(const WindowKind& kind)
     return {};
 }
 
+std::string designedText(const WindowKind& kind, const std::string& control)
+{
+    for (const ExpectedText& expected : expectedTexts(kind)) {
+        if (expected.control == control)
+            return expected.text;
+    }
+    return {};
+}
+
 std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
 {
     std::vector<ExpectedSpeech> speech{{"Image1", textIn(kPictureName, kind.language), ""}};
@@ -272,10 +272,10 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
     switch (kind.role) {
     case WindowRole::Start:
         // The choice the window offers: its two buttons.
-        own = {{"", "", filledIn(kEnglishJoins.either, {textOf(kind, "Button1"), textOf(kind, "Button2")})}};
+        own = {{"", "", filledIn(kEnglishJoins.either, {designedText(kind, "Button1"), designedText(kind, "Button2")})}};
         break;
     case WindowRole::Main:
-        own = {{"", "", textOf(kind, "Edit1")}, {"Edit1", textIn(kStatusName, kind.language), ""}};
+        own = {{"", "", designedText(kind, "Edit1")}, {"Edit1", textIn(kStatusName, kind.language), ""}};
         break;
     case WindowRole::Step:
         own = stepSpeech(kind);

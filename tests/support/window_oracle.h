@@ -55,6 +55,9 @@ struct ExpectedText {
 };
 std::vector<ExpectedText> expectedTexts(const WindowKind& kind);
 
+// One control's designed text; empty when the design gives it none.
+std::string designedText(const WindowKind& kind, const std::string& control);
+
 // A control's place in its parent. A width or height of 0: the design leaves it open.
 struct ExpectedBox {
     std::string control;

@@ -34,16 +34,6 @@ using test_support::WindowRole;
 // The main window's menus in the order of its menu bar, as designed.
 constexpr std::array<const char*, 3> kMenus{"File1", "raitEvaluatoin1", "raitEvaluation1"};
 
-QString designedText(const WindowKind& kind, const std::string& controlName)
-{
-    for (const test_support::ExpectedText& expected : test_support::expectedTexts(kind)) {
-        if (expected.control == controlName)
-            return QString::fromStdString(expected.text);
-    }
-    ADD_FAILURE() << kind.className << " has no designed text for " << controlName;
-    return {};
-}
-
 // As a keyboard gives it: the key with its letter as text.
 char letterKey(QChar letter)
 {
@@ -52,12 +42,6 @@ char letterKey(QChar letter)
 
 // The first menu of the bar whose caption starts with the same letter as this one's.
 const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu);
-
-void activate(QWidget* window)
-{
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
 
 void closePopups()
 {
@@ -101,10 +85,10 @@ TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
         QMainWindow* window = openAndFocusStatusLine();
         ASSERT_NE(window, nullptr);
         const QString status = statusLine_->text();
-        const QChar letter = designedText(GetParam(), kMenus[m]).at(0);
+        const QChar letter = textDesignedFor(GetParam(), kMenus[m]).at(0);
         int presses = 1;
         for (std::size_t earlier = 0; earlier < m; ++earlier)
-            presses += designedText(GetParam(), kMenus[earlier]).at(0).toLower() == letter.toLower() ? 1 : 0;
+            presses += textDesignedFor(GetParam(), kMenus[earlier]).at(0).toLower() == letter.toLower() ? 1 : 0;
 
         // Alt goes down once and is held: pressed alone, it closes an open menu.
         QTest::keyClick(statusLine_, letterKey(letter), Qt::AltModifier);
@@ -121,7 +105,7 @@ TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
         EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                  designedText(GetParam(), kMenus[m]));
+                  textDesignedFor(GetParam(), kMenus[m]));
         EXPECT_EQ(statusLine_->text(), status) << "the chord typed into the status line";
         closePopups();
         deleteRemainingWindows();
@@ -161,7 +145,7 @@ TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
     ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
 
     const char* last = kMenus.back();
-    QTest::keyClick(window->menuBar(), letterKey(designedText(GetParam(), last).at(0)));
+    QTest::keyClick(window->menuBar(), letterKey(textDesignedFor(GetParam(), last).at(0)));
     auto* menu = control<QMenu>(window, QString::fromLatin1(firstMenuWithInitialOf(GetParam(), last)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
@@ -180,7 +164,7 @@ FirstLetters firstLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal p
     const QFontMetrics metrics = bar.fontMetrics();
     const int slack = 2; // centring rounds, and an underline may reach a pixel beyond
     for (const char* menuName : kMenus) {
-        const QString caption = designedText(kind, menuName);
+        const QString caption = textDesignedFor(kind, menuName);
         const auto* menu = bar.window()->findChild<QMenu*>(QString::fromLatin1(menuName));
         if (menu == nullptr)
             continue;
@@ -245,9 +229,9 @@ TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
 
 const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu)
 {
-    const QChar initial = designedText(kind, menu).at(0).toLower();
+    const QChar initial = textDesignedFor(kind, menu).at(0).toLower();
     for (const char* candidate : kMenus) {
-        if (designedText(kind, candidate).at(0).toLower() == initial)
+        if (textDesignedFor(kind, candidate).at(0).toLower() == initial)
             return candidate;
     }
     return menu;

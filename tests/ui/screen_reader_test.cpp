@@ -20,17 +20,6 @@ namespace {
 using test_support::WindowKind;
 using test_support::WindowRole;
 
-// A control's designed text, from the record of the design.
-QString designedText(const WindowKind& kind, const std::string& controlName)
-{
-    for (const test_support::ExpectedText& expected : test_support::expectedTexts(kind)) {
-        if (expected.control == controlName)
-            return QString::fromStdString(expected.text);
-    }
-    ADD_FAILURE() << kind.className << " has no designed text for " << controlName;
-    return {};
-}
-
 // What a window tells a user on opening, besides its caption: what it is for.
 QString expectedPurpose(const WindowKind& kind, const AInt& record)
 {
@@ -80,13 +69,6 @@ QAccessibleInterface* accessible(QObject* object)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     EXPECT_NE(iface, nullptr);
     return iface;
-}
-
-// Makes the window the active one, as the user's window manager would.
-void activate(QWidget* window)
-{
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 class EveryWindow : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};
@@ -202,8 +184,8 @@ TEST_P(TraitGroups, EachGroupIsNamedByItsCaptionAndItsTwoPoles)
         const QString groupName = groupIface->text(QAccessible::Name);
         EXPECT_EQ(groupName, designedName(kind, name));
         for (const char* option : {"Item0", "Item1"})
-            EXPECT_TRUE(groupName.contains(designedText(kind, name + option))) << groupName.toStdString();
-        EXPECT_TRUE(groupName.startsWith(designedText(kind, name))) << "the caption comes first";
+            EXPECT_TRUE(groupName.contains(textDesignedFor(kind, name + option))) << groupName.toStdString();
+        EXPECT_TRUE(groupName.startsWith(textDesignedFor(kind, name))) << "the caption comes first";
         EXPECT_TRUE(groupIface->text(QAccessible::Description).isEmpty()) << "the poles are not said twice";
 
         for (QRadioButton* option : box->findChildren<QRadioButton*>()) {

@@ -82,8 +82,7 @@ TEST_F(TraitWindowTest, OpensWithNoOptionSelected)
 TEST_F(TraitWindowTest, EveryGroupCanBeAnsweredFromTheKeyboard)
 {
     QWidget* window = openTraits(Language::English);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    activate(window);
 
     // Tab through the window once; in every group, the arrow keys then pick the second option.
     std::set<QString> groupsReached;
