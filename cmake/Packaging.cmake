@@ -22,6 +22,17 @@ set(CPACK_STRIP_FILES ON)
 configure_file("${PROJECT_SOURCE_DIR}/packaging/CPackProjectConfig.cmake.in" CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake")
 
+# A package depends on the versions of Qt and the C++ library of the Debian release it was
+# built on (Debian 13's Qt packages even have other names), so its version and file name
+# say which release it is for, as Debian's backports do: 1.0.0~deb12 on Debian 12,
+# 1.0.0~deb13 on Debian 13. The tilde sorts each before 1.0.0 itself and the older
+# release's before the newer's, so an upgrade of the system replaces the package.
+cmake_host_system_information(RESULT host_distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET host_distribution 0 host_distribution_id)
+list(GET host_distribution 1 host_distribution_version)
+if(host_distribution_id STREQUAL "debian" AND host_distribution_version MATCHES "^[0-9]+$")
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}~deb${host_distribution_version}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
