@@ -123,9 +123,10 @@ QString failedStartLine(const SessionEnvironment& environment, const QStringList
     // Unasked, Qt tries Wayland first in a Wayland session, then X11 where DISPLAY is set.
     const bool waylandTried = asked.isEmpty() ? !environment.waylandDisplay.isEmpty()
                                               : asked.contains(QLatin1String("wayland"));
+    const bool xTried = asked.isEmpty() || asked.contains(QLatin1String("xcb"));
     if (waylandTried && !availablePlatforms.contains(QLatin1String("wayland"))) {
         return opening + QStringLiteral("this Wayland session needs Qt's Wayland plugin (the package qt6-wayland)")
-               + (asked.isEmpty() ? QStringLiteral(", and no X display could be reached instead") : QString());
+               + (xTried ? QStringLiteral(", and no X display could be reached instead") : QString());
     }
     const bool noneExists = !asked.isEmpty() && std::none_of(asked.begin(), asked.end(), [&](const QString& name) {
         return availablePlatforms.contains(name);
@@ -138,6 +139,14 @@ QString failedStartLine(const SessionEnvironment& environment, const QStringList
     if (!allNeedSessionDisplay(environment.platform))
         return opening + QStringLiteral("Qt's platform \"%1\" could not start").arg(asked.join(QStringLiteral(";")));
     return opening + QStringLiteral("the graphical session's display could not be reached");
+}
+
+QString preferredPlatforms(const SessionEnvironment& environment)
+{
+    const bool bothServers = !environment.display.isEmpty() && !environment.waylandDisplay.isEmpty();
+    if (!kJudgesSessions || !environment.platform.isEmpty() || !bothServers)
+        return {};
+    return QStringLiteral("xcb;wayland");
 }
 
 QString missingSession(const SessionEnvironment& environment)
@@ -160,6 +169,9 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
     }
     if (!kJudgesSessions)
         return std::make_unique<QApplication>(argc, argv);
+    // Through the variable a user would set, so that a failed start's line reads what Qt tried.
+    if (const QString platforms = preferredPlatforms(environment); !platforms.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platforms.toLocal8Bit());
     const PlatformStartGuard guard;
     return std::make_unique<QApplication>(argc, argv);
 }

@@ -18,6 +18,12 @@ struct SessionEnvironment {
 
 SessionEnvironment sessionEnvironment(int argc, const char* const argv[]);
 
+// The platforms Qt should try in turn when the user chose none, or empty to leave Qt its
+// own choice. Where an X server is there beside a Wayland compositor (XWayland), X11 comes
+// first: there the windows open at their designed places, which a Wayland compositor
+// decides for itself. Natively on Wayland only where no X server is reached.
+QString preferredPlatforms(const SessionEnvironment& environment);
+
 // One line saying what is missing for a window to open, or empty when nothing visibly is.
 // Only X11 and Wayland sessions are judged: other platforms (offscreen, VNC, Windows)
 // bring their own screen.

@@ -78,6 +78,8 @@ const FailedStartCase kFailedStarts[] = {
      "qt6-wayland", "platform named"},
     {"WaylandSessionWithXDisplayGoneWithoutPlugin",
      {QString(), QStringLiteral(":5"), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland, "qt6-wayland", "named"},
+    {"XcbPreferredGoneWithoutWaylandPlugin", {QStringLiteral("xcb;wayland"), QStringLiteral(":5"), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland, "no X display could be reached instead", "named"},
     {"WaylandAskedWithoutPlugin", {QStringLiteral("wayland"), QString(), QStringLiteral("wayland-0")},
      &kQtFatalWithoutWayland, "qt6-wayland", "X display"},
     {"WaylandSessionUnreachable", {QString(), QString(), QStringLiteral("wayland-9")}, &kQtFatalWithWayland,
@@ -106,6 +108,32 @@ TEST_P(FailedStartTest, OneLineSaysWhatIsMissing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FailedStartTest, ::testing::ValuesIn(kFailedStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlatformChoice {
+    const char* name;
+    SessionEnvironment environment;
+    const char* preferred; // empty: Qt's own choice
+};
+
+const PlatformChoice kPlatformChoices[] = {
+    {"XWaylandBesideWayland", {QString(), QStringLiteral(":0"), QStringLiteral("wayland-0")}, "xcb;wayland"},
+    {"WaylandAlone", {QString(), QString(), QStringLiteral("wayland-0")}, ""},
+    {"X11Alone", {QString(), QStringLiteral(":0"), QString()}, ""},
+    {"NoSession", {QString(), QString(), QString()}, ""},
+    {"WaylandChosen", {QStringLiteral("wayland"), QStringLiteral(":0"), QStringLiteral("wayland-0")}, ""},
+    {"OffscreenChosen", {QStringLiteral("offscreen"), QStringLiteral(":0"), QStringLiteral("wayland-0")}, ""},
+};
+
+class PlatformChoiceTest : public ::testing::TestWithParam<PlatformChoice> {};
+
+TEST_P(PlatformChoiceTest, X11ComesFirstWhereItIsThereAndTheUserChoseNothing)
+{
+    const QString expected = kSessionsJudged ? QLatin1String(GetParam().preferred) : QString();
+    EXPECT_EQ(preferredPlatforms(GetParam().environment), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoiceTest, ::testing::ValuesIn(kPlatformChoices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SessionEnvironment, ThePlatformArgumentOutranksTheEnvironment)
