@@ -76,7 +76,7 @@ if [[ -f "$stage/$desktop" ]]; then
 fi
 
 # Cross-checks the metainfo against the desktop entry it launches.
-appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli validate-tree"
+bash "$(dirname "$0")/check-appstream.sh" validate-tree "$stage" || fail "appstreamcli validate-tree"
 
 if ((failures > 0)); then
     echo "$failures problem(s) in the installed tree" >&2
