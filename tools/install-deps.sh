@@ -34,6 +34,7 @@ test_packages=(
     imagemagick                  # tools/make-pictures.sh: the window pictures
     weston                       # the windows_under_weston test's compositor (headless, started by the test)
     qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
+    xwayland                     # the X server beside weston, for the windows_under_weston_with_xwayland test
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
 )
 if (($# == 0)); then
