@@ -35,6 +35,7 @@ test_packages=(
     weston                       # the windows_under_weston test's compositor (headless, started by the test)
     qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
+    clang-format                 # the code_style test (tests/style/), which .clang-format describes
 )
 if (($# == 0)); then
     packages=("${run_packages[@]}" "${test_packages[@]}")
