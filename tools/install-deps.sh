@@ -36,6 +36,7 @@ test_packages=(
     qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
     xwayland                     # the X server beside weston, for the windows_under_weston_with_xwayland test
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
+    clang-format                 # the code_style test (tests/style/), which .clang-format describes
 )
 if (($# == 0)); then
     packages=("${run_packages[@]}" "${test_packages[@]}")
