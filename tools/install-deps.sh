@@ -20,6 +20,7 @@ run_packages=(
     dpkg-dev                     # dpkg-parsechangelog: configuring checks CHANGELOG against the version;
                                  # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
     help2man                     # the manual page, written at build time from velmora --help (looked for when configuring)
+    file                         # cpack's Debian generator reads the installed files' types with it
 )
 # The test set, on top of the run set: the tests, the benchmarks, the other presets and
 # the tools' scripts.
