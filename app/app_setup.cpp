@@ -1,7 +1,7 @@
 #include "app/app_setup.h"
 
-#include "ui/desktop/accessibility.h"
-#include "ui/desktop/focus_selection.h"
+#include "ui/workarounds/accessibility.h"
+#include "ui/workarounds/focus_selection.h"
 #include "ui/desktop/font_presence.h"
 #include "ui/desktop/keyboard_conventions.h"
 #include "ui/icon_sizes.h"

@@ -1,7 +1,7 @@
 // The single-line field's accessibility interface, as screen readers use it: its text
 // runs, its edits and where its characters stand on the screen.
 #include "gui_test_support.h"
-#include "ui/desktop/accessibility.h"
+#include "ui/workarounds/accessibility.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "ui/desktop/window_support.h"
 
 #include "ui/desktop/screen_placement.h"
-#include "ui/desktop/window_state_guard.h"
+#include "ui/workarounds/window_state_guard.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

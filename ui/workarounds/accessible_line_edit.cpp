@@ -1,4 +1,4 @@
-#include "ui/desktop/accessible_line_edit.h"
+#include "ui/workarounds/accessible_line_edit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "ui/desktop/accessibility.h"
+#include "ui/workarounds/accessibility.h"
 
-#include "ui/desktop/accessible_line_edit.h"
-#include "ui/desktop/accessible_option_group.h"
+#include "ui/workarounds/accessible_line_edit.h"
+#include "ui/workarounds/accessible_option_group.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

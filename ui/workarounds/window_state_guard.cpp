@@ -1,4 +1,4 @@
-#include "ui/desktop/window_state_guard.h"
+#include "ui/workarounds/window_state_guard.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/desktop/focus_selection.h"
+#include "ui/workarounds/focus_selection.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/desktop/accessible_option_group.h"
+#include "ui/workarounds/accessible_option_group.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
