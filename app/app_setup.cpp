@@ -1,11 +1,10 @@
 #include "app/app_setup.h"
 
-#include "ui/desktop/accessibility.h"
-#include "ui/desktop/focus_selection.h"
 #include "ui/desktop/font_presence.h"
 #include "ui/desktop/keyboard_conventions.h"
 #include "ui/icon_sizes.h"
 #include "ui/version.h"
+#include "ui/workarounds/workarounds.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -62,9 +61,8 @@ void configureApplication(QApplication& app)
     // The start window decides when the run ends, not the last window to close.
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
-    installAccessibleInterfaces();
     installKeyboardConventions(app);
-    keepFocusSelectionsFromScreenReaders(app);
+    installApplicationWorkarounds(app);
 }
 
 // Runs an action once, as soon as a window's first frame has been drawn.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build tree into a scratch prefix and checks that a desktop would find
 # the program there: the desktop entry under the application id, the metainfo that
-# points at it, and the icon its Icon= key names at every ICON_SIZE (the build's list,
-# cmake/IconSizes.cmake), each PNG really that size; the licences (the Debian copyright file, the font's licence) and the
+# points at it, and the icon its Icon= key names at every ICON_SIZE (the design's sizes,
+# tests/packaging/CMakeLists.txt), each PNG really that size; the licences (the Debian copyright file, the font's licence) and the
 # third-party notice, which names the font, and the change log. With --program
 # VERSION it also expects bin/velmora and its manual page, which man renders without
 # a warning and which carries the version, as the program's --version does.

@@ -291,6 +291,11 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
     return speech;
 }
 
+std::vector<int> expectedWindowIconSizes()
+{
+    return {16, 32, 48, 64, 128};
+}
+
 std::string expectedLanguageTag(const WindowKind& kind)
 {
     return kind.language == kEs ? "es" : "en";

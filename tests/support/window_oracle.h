@@ -96,6 +96,11 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind);
 // The language a window's texts are handed to screen readers in (BCP 47).
 std::string expectedLanguageTag(const WindowKind& kind);
 
+// The sizes, in pixels, every window's icon comes in, each its own drawing: those a title
+// bar, task bar or window switcher draws (the icon theme has 256 besides, see
+// tests/packaging/CMakeLists.txt). Smallest first.
+std::vector<int> expectedWindowIconSizes();
+
 // The results window's memo: its design-time line, which the report follows.
 inline constexpr const char* kMemoFirstLine = "Memo1";
 

@@ -4,7 +4,7 @@
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
-#include "ui/desktop/focus_selection.h"
+#include "ui/workarounds/focus_selection.h"
 #include "app/app_setup.h"
 #include "ui/windows/window_openers.h"
 

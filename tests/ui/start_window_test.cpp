@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 #include "gui_test_support.h"
+#include "window_oracle.h"
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/window_support.h"
 #include "ui/windows/start_window.h"
@@ -47,6 +48,7 @@ void expectEveryCarriedSize(const QIcon& icon)
     std::sort(carriedWidths.begin(), carriedWidths.end());
     std::sort(offeredWidths.begin(), offeredWidths.end());
     EXPECT_EQ(offeredWidths, carriedWidths);
+    EXPECT_EQ(offeredWidths, test_support::expectedWindowIconSizes()) << "the window icon's sizes are not the design's";
 }
 
 // The icon is decoded only once the start window has been drawn; from then on every

@@ -1,7 +1,6 @@
 #include "ui/desktop/window_support.h"
 
 #include "ui/desktop/screen_placement.h"
-#include "ui/desktop/window_state_guard.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,8 +47,8 @@ namespace {
 // A fixed-size window's frame: title, menu, minimise and close; no maximise and no full
 // screen button, since nothing in the windows follows a resize. X11 window managers
 // and Windows take these hints together with the equal minimum and maximum size.
-// (Qt 6.4's own Wayland title bar draws a maximise button whatever the hints; what
-// happens when it is clicked is window_state_guard.cpp's concern.)
+// (Qt's own Wayland title bar draws a maximise button whatever the hints; what happens
+// when it is clicked is ui/workarounds/window_state_guard.cpp's concern.)
 constexpr Qt::WindowFlags kFixedSizeFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                             | Qt::WindowCloseButtonHint;
@@ -68,7 +67,6 @@ void fixWindowSize(QWidget& window, QSize clientSize)
         else
             window.overrideWindowFlags(kFixedSizeFrame);
     }
-    refuseMaximisedAndFullScreen(window);
 }
 
 void placeAsDesigned(QWidget& window)

@@ -28,8 +28,9 @@ void applyHeadingFont(QLabel& heading);
 inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window;
 
 // Keeps a window at its designed client size for good: fixed, offering neither maximise
-// nor full screen in its frame, and leaving either state at once should a desktop set it
-// anyway. The one place where a window's fixed size and its frame's buttons are decided.
+// nor full screen in its frame. The one place where a window's fixed size and its
+// frame's buttons are decided (under Wayland, ui/workarounds/window_state_guard.h also
+// brings it back from either state should the compositor set it anyway).
 void fixWindowSize(QWidget& window, QSize clientSize);
 
 // A window opens with its designed client size, fixed (fixWindowSize), at its designed

@@ -1,6 +1,7 @@
 #include "ui/windows/form_window.h"
 
 #include "ui/desktop/desktop_fit.h"
+#include "ui/workarounds/workarounds.h"
 
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ void finishWindow(QWidget& window, QWidget& firstFocus, Language language)
     keepTextDarkOverPictures(window);
     keepContextMenusIn(language, window);
     setWindowLanguage(language, window);
+    installWindowWorkarounds(window);
 }
 
 } // namespace velmora::ui

@@ -14,7 +14,8 @@ namespace velmora::ui {
 // The end of every window's building, once its own parts are in place: keyboard focus
 // on firstFocus when it is shown; Enter and keypad Enter press whichever push button has
 // the focus, as Space does; text drawn on the pictures stays dark; the fields' context
-// menus speak the window's language.
+// menus speak the window's language; the window's answers to its platform's behaviour
+// (ui/workarounds/) are in place.
 void finishWindow(QWidget& window, QWidget& firstFocus, Language language);
 
 // Every window of the program: a Qt window (Base, QWidget or QMainWindow) in the program's

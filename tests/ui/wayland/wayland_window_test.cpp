@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <string>
+
 namespace velmora::ui::gui_test {
 namespace {
 
@@ -82,6 +84,21 @@ bool settlesBackAt(QWidget* window, QSize designedSize)
         5000);
 }
 
+// Back in the normal state, the window is fixed at its designed size again, as it opened:
+// neither the user nor the compositor can resize it.
+std::string shown(QSize size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+void expectFixedAt(QWidget* window, QSize designedSize)
+{
+    EXPECT_EQ(shown(window->minimumSize()), shown(designedSize)) << "resizable again after the request";
+    EXPECT_EQ(shown(window->maximumSize()), shown(designedSize)) << "resizable again after the request";
+    EXPECT_EQ(shown(window->windowHandle()->maximumSize()), shown(window->windowHandle()->minimumSize()))
+        << "the compositor is told the window may be resized";
+}
+
 // The request goes out as Qt's own title bar sends it when its maximise button is
 // clicked: QWindow::setWindowStates on the window's QWindow, which Qt's Wayland plugin
 // turns into xdg_toplevel.set_maximized, and weston answers with a maximised configure.
@@ -99,6 +116,7 @@ TEST_P(WaylandWindow, SurvivesAMaximiseRequestWithItsAnswers)
     letTheCompositorAnswer(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->size(), GetParam().clientSize);
+    expectFixedAt(window, GetParam().clientSize);
     EXPECT_EQ(P2, given);
 }
 
@@ -114,6 +132,7 @@ TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
     start->windowHandle()->setWindowStates(Qt::WindowFullScreen);
     letTheCompositorAnswer(start);
     EXPECT_TRUE(settlesBackAt(start, designed));
+    expectFixedAt(start, designed);
 }
 
 // Start, main, one step with five ticks and Submit, the results, the trait selection and

@@ -1,4 +1,12 @@
-#include "ui/desktop/accessible_line_edit.h"
+// Answers: Qt's own accessible interface of a QLineEdit (QAccessibleLineEdit::attributes,
+// qtbase's src/widgets/accessible/simplewidgets.cpp) answers every offset with an empty
+// attribute run from that offset to itself; Orca builds a line's language runs from them
+// and, reading a field as the focus enters it, cuts its last character off.
+// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
+// Can go: once Qt reports real runs (the canary QtsOwnLineEditInterface in
+// tests/ui/workarounds/accessible_line_edit_test.cpp fails that day), all but the
+// language attribute: that names the field's language for the voice, and stays.
+#include "ui/workarounds/accessible_line_edit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -11,7 +11,9 @@ namespace velmora::ui {
 // event had Orca say the field twice ("Interaction / selected" before "Descriptor a text.
 // Interaction selected.") and "Text unselected." on every way out. So the selection changes
 // a field makes while the focus enters or leaves it are kept from assistive technology;
-// every other selection change (Shift+arrows, Ctrl+A, a click) reaches it as before.
+// every other selection change (Shift+arrows, Ctrl+A, a click) reaches it as before. The
+// update handler that holds them back is installed only while a field handles a focus
+// change, over whichever one was there, and hands every other event on to that one.
 void keepFocusSelectionsFromScreenReaders(QApplication& app);
 
 // Whether the event is passed on to assistive technology.

@@ -1,7 +1,7 @@
 // The single-line field's accessibility interface, as screen readers use it: its text
 // runs, its edits and where its characters stand on the screen.
 #include "gui_test_support.h"
-#include "ui/desktop/accessibility.h"
+#include "ui/workarounds/accessibility.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace velmora::ui::gui_test {
 namespace {
@@ -33,11 +34,11 @@ protected:
     QAccessibleInterface* iface_ = nullptr;
 };
 
-// The program answers for its fields itself only because Qt's own interface
+// The program answers for its fields itself because Qt's own interface
 // (QAccessibleLineEdit::attributes in qtbase's src/widgets/accessible/simplewidgets.cpp)
 // answers every offset with an empty run, from which Orca cuts a field's last character.
-// Known so for Qt 6.4.2 (Debian 12). This fails on the day Qt reports a whole run: then
-// LineEditAccessible can go, and Qt's own interface do.
+// Known so for Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13). This fails on the day Qt
+// reports a whole run.
 TEST(QtsOwnLineEditInterface, StillAnswersEachOffsetWithAnEmptyAttributeRun)
 {
     removeAccessibleInterfaces();
@@ -52,9 +53,14 @@ TEST(QtsOwnLineEditInterface, StillAnswersEachOffsetWithAnEmptyAttributeRun)
     installAccessibleInterfaces();
 
     ASSERT_NE(qts, nullptr);
-    EXPECT_EQ(start, last) << "Qt " << qVersion()
-                           << " reports attribute runs of its own now: the program's repair may go";
-    EXPECT_EQ(end, last) << "Qt " << qVersion() << " reports attribute runs of its own now: the program's repair may go";
+    const auto advice = [] {
+        return std::string("Qt ") + qVersion()
+               + " reports attribute runs of its own now: LineEditAccessible (ui/workarounds/accessible_line_edit.*) "
+                 "need no longer copy Qt's interface; keep the language attribute each field names, a run over "
+                 "its whole text, on whatever interface remains";
+    };
+    EXPECT_EQ(start, last) << advice();
+    EXPECT_EQ(end, last) << advice();
 }
 
 struct Edit {
@@ -75,12 +81,15 @@ TEST_F(LineEditInterface, EditsChangeExactlyTheRangeAsked)
         {"replace a word", [](auto& e) { e.replaceText(0, 8, QStringLiteral("Internal")); }, "Internal Events"},
         {"replace with less", [](auto& e) { e.replaceText(9, 15, QStringLiteral("Cues")); }, "External Cues"},
         {"replace with nothing", [](auto& e) { e.replaceText(8, 15, QString()); }, "External"},
+        {"replace a middle range", [](auto& e) { e.replaceText(2, 8, QStringLiteral("ACT")); }, "ExACT Events"},
+        {"replace one letter", [](auto& e) { e.replaceText(9, 10, QStringLiteral("A")); }, "External Avents"},
+        {"replace with more", [](auto& e) { e.replaceText(1, 2, QStringLiteral("XX")); }, "EXXternal Events"},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);
         field_->setText(QString::fromLatin1(kDescriptor));
         edit.apply(*iface_->editableTextInterface());
-        EXPECT_EQ(field_->text(), QString::fromLatin1(edit.result));
+        EXPECT_EQ(field_->text().toStdString(), edit.result) << "from \"" << kDescriptor << "\"";
         EXPECT_EQ(iface_->text(QAccessible::Value), field_->text());
     }
 }

@@ -1,4 +1,11 @@
-#include "ui/desktop/window_state_guard.h"
+// Answers: Qt's own Wayland title bar draws a maximise button whatever the window's
+// hints; a compositor answers its request with the maximised state and a size, Qt
+// acknowledges it at once, and weston ends the connection when a fixed-size window then
+// commits its own size: the program exits with status 1 and every answer is lost.
+// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13) with qt6-wayland, under weston 10.
+// Can go: once Qt survives a maximise request on a fixed-size window (the canary
+// QtsOwnWaylandWindow in tests/ui/wayland/ fails that day).
+#include "ui/workarounds/window_state_guard.h"
 
 #include <QEvent>
 #include <QTimer>

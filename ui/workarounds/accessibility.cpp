@@ -1,7 +1,15 @@
-#include "ui/desktop/accessibility.h"
+// Answers: Qt presents a plain top-level QWidget (the start, step, results and trait
+// windows) as a client area, "filler" on AT-SPI and a group on UI Automation, which
+// screen readers do not announce as a window. Also installs, as one factory, the
+// interfaces of accessible_line_edit.cpp and accessible_option_group.cpp.
+// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
+// Can go: the window role once Qt gives such a widget the window role (the canary
+// QtsOwnWindowInterface in tests/ui/workarounds/accessible_interfaces_test.cpp fails that
+// day); the factory with the last of the interfaces it hands out.
+#include "ui/workarounds/accessibility.h"
 
-#include "ui/desktop/accessible_line_edit.h"
-#include "ui/desktop/accessible_option_group.h"
+#include "ui/workarounds/accessible_line_edit.h"
+#include "ui/workarounds/accessible_option_group.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
