@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -131,21 +130,9 @@ TEST(QtsOwnField, StillChangesItsSelectionAsTabEntersAndLeavesIt)
     EXPECT_EQ(changes, 2) << "Qt " << qVersion() << " no longer unselects a field as Tab leaves it: " << kRemove;
 }
 
-// What the hold-back answers, on Orca's side, was heard with Orca 43.1, which says every
-// selection event besides presenting the focused field. A machine with another Orca must
-// hear again whether a field tabbed into is said twice.
-TEST(OrcaOnThisMachine, IsTheVersionTheFocusSelectionHoldBackWasMadeFor)
-{
-    QProcess orca;
-    orca.start(QStringLiteral("orca"), {QStringLiteral("--version")});
-    if (!orca.waitForStarted())
-        GTEST_SKIP() << "no Orca on this machine";
-    ASSERT_TRUE(orca.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(orca.readAllStandardOutput()).trimmed(), QStringLiteral("43.1"))
-        << "Orca has changed: run tools/check-screen-reader.sh without keepFocusSelectionsFromScreenReaders; if Orca "
-           "says a field tabbed into once, "
-        << kRemove << "; if not, name this version here";
-}
+// What Orca makes of a field's selection events is heard, not asked of this machine: the
+// screen-reader check (tools/check-screen-reader.sh) says whether a field tabbed into is
+// said once, with whichever Orca it runs.
 
 } // namespace
 } // namespace velmora::ui::gui_test
