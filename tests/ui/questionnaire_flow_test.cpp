@@ -2,8 +2,6 @@
 #include "core/descriptor_banks.h"
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "ui/windows/start_window.h"
-#include "ui/desktop/window_support.h"
 
 
 namespace velmora::ui::gui_test {
@@ -86,7 +84,7 @@ class QuestionnaireRunTest : public QuestionnaireFlowTest, public ::testing::Wit
 TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 {
     const QuestionnaireRun& run = GetParam();
-    click(openWindow<StartWindow>(P2), QString::fromLatin1(run.startButton));
+    click(test_support::openStartWindow(P2), QString::fromLatin1(run.startButton));
     QWidget* main = onlyWindow(windowClass(WindowRole::Main, run.language));
     ASSERT_NE(main, nullptr);
 
@@ -104,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesI
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
-    QWidget* start = openWindow<StartWindow>(P2);
+    QWidget* start = test_support::openStartWindow(P2);
     click(start, QStringLiteral("Button2"));
     click(start, QStringLiteral("Button1"));
     QWidget* spanish = onlyWindow(windowClass(WindowRole::Main, Language::Spanish));

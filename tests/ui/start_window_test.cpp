@@ -1,8 +1,5 @@
 #include "app/app_setup.h"
 #include "gui_test_support.h"
-#include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
-#include "ui/windows/start_window.h"
 
 #include <QDir>
 #include <QIcon>
@@ -20,7 +17,8 @@ namespace {
 
 class StartWindowTest : public GuiTest {
 protected:
-    QWidget* showStartWindow() { return openWindow<StartWindow>(P2); }
+    // As the program opens it: not freed on closing; GuiTest's TearDown frees it with the rest.
+    QWidget* showStartWindow() { return test_support::openStartWindow(P2); }
     static QString mainWindow(Language language) { return windowClass(WindowRole::Main, language); }
 };
 
