@@ -22,6 +22,12 @@ namespace {
 using test_support::clickWithMouse;
 using test_support::kRowsPerStep;
 
+// The class the storm names the results window by in its reports.
+std::string resultsClass()
+{
+    return test_support::windowKind(test_support::WindowRole::Results, Language::English).className;
+}
+
 // Rows a, c, e, g, i always show first-pole descriptors and rows b, d, f, h second-pole ones.
 const std::vector<int> kSecondPoleRows{2, 4, 6};
 
@@ -133,7 +139,7 @@ TEST_F(StormChecksTest, AReportNotOfTheAnswersAtItsOpeningIsReported)
         }
     });
     EXPECT_EQ(storm.summary().violationCount, 1);
-    EXPECT_TRUE(reported("TForm7 opened for {0,1,1,0}: its memo's line 4 is \"(I) Introvert \""));
+    EXPECT_TRUE(reported(resultsClass() + " opened for {0,1,1,0}: its memo's line 4 is \"(I) Introvert \""));
 }
 
 TEST_F(StormChecksTest, AClosedWindowLeftAliveIsReported)
@@ -141,18 +147,20 @@ TEST_F(StormChecksTest, AClosedWindowLeftAliveIsReported)
     auto* results = new ui::ResultsWindow(P2); // not freed on close, unlike every window the program opens
     results->show();
     act(results, [results] { results->close(); });
-    EXPECT_TRUE(reported("TForm7 was closed but is still alive"));
+    EXPECT_TRUE(reported(resultsClass() + " was closed but is still alive"));
 }
 
 TEST_F(StormChecksTest, AWindowTheProgramDoesNotHaveIsReported)
 {
     QWidget* main = ui::openMainWindow(Language::Spanish, P2);
-    act(main, [] {
+    // Named like the results window but not it: a class is known by its whole name.
+    const std::string strayName = resultsClass() + "Copy";
+    act(main, [&strayName] {
         auto* stray = new QWidget;
-        stray->setObjectName(QStringLiteral("TForm8"));
+        stray->setObjectName(QString::fromStdString(strayName));
         stray->show();
     });
-    EXPECT_TRUE(reported("a window the program does not have appeared: QWidget \"TForm8\""));
+    EXPECT_TRUE(reported("a window the program does not have appeared: QWidget \"" + strayName + "\""));
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 
 namespace velmora::ui::gui_test {
 
+QString windowClass(test_support::WindowRole role, Language language, int step)
+{
+    return QString::fromLatin1(test_support::windowKind(role, language, step).className);
+}
+
 std::vector<QWidget*> openWindows(const QString& name)
 {
     std::vector<QWidget*> windows;

@@ -20,6 +20,12 @@
 
 namespace velmora::ui::gui_test {
 
+using test_support::WindowRole;
+
+// The class (object name) of the window with this role, language and step, as the
+// record of the design names it: test_support::windowKind.
+QString windowClass(test_support::WindowRole role, Language language, int step = 0);
+
 // The open windows whose object name (the window class) is `name`, in no particular order.
 std::vector<QWidget*> openWindows(const QString& name);
 

@@ -2,7 +2,6 @@
 
 #include "ui/windows/start_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
 
 namespace velmora::test_support {
 
@@ -29,7 +28,7 @@ QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
 {
     switch (kind.role) {
     case WindowRole::Start:
-        return ui::openWindow<ui::StartWindow>(P2);
+        return openStartWindow(P2);
     case WindowRole::Main:
         return ui::openMainWindow(kind.language, P2);
     case WindowRole::Step:
@@ -40,6 +39,13 @@ QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
         return ui::openTraitWindow(kind.language, P2);
     }
     return nullptr;
+}
+
+QWidget* openStartWindow(AInt& P2)
+{
+    auto* window = new ui::StartWindow(P2);
+    window->show();
+    return window;
 }
 
 } // namespace velmora::test_support

@@ -1,5 +1,7 @@
 #include "window_oracle.h"
 
+#include <stdexcept>
+
 namespace velmora::test_support {
 namespace {
 
@@ -217,6 +219,16 @@ const std::vector<WindowKind>& everyWindowKind()
         {"TForm9Esp", WindowRole::Trait, kEs, 0, {545, 141}, {662, 248}},
     };
     return kinds;
+}
+
+const WindowKind& windowKind(WindowRole role, Language language, int step)
+{
+    for (const WindowKind& kind : everyWindowKind()) {
+        if (kind.role == role && kind.language == language && kind.step == step)
+            return kind;
+    }
+    throw std::out_of_range("the program has no window of role " + std::to_string(static_cast<int>(role))
+                            + (language == kEs ? ", Spanish" : ", English") + ", step " + std::to_string(step));
 }
 
 std::string expectedCaption(const WindowKind& kind)

@@ -45,6 +45,13 @@ inline void PrintTo(const WindowKind& kind, std::ostream* out)
 // All fourteen classes: start, main, eight steps, results, two trait selections.
 const std::vector<WindowKind>& everyWindowKind();
 
+// The class of the window with this role, language and step (1..4 for a step window,
+// 0 for the others), so that a test says which window it means rather than spelling its
+// class. The start and results windows have only an English class: the results window
+// is the same whichever language's window opens it. Throws std::out_of_range for a
+// window the program does not have.
+const WindowKind& windowKind(WindowRole role, Language language, int step = 0);
+
 // The whole window title: caption, version where the design gives one, maker's notice.
 std::string expectedCaption(const WindowKind& kind);
 

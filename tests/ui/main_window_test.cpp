@@ -19,10 +19,17 @@ protected:
     static QString status(QWidget* main) { return control<QLineEdit>(main, QStringLiteral("Edit1"))->text(); }
 };
 
+// The window a command opens: its role, language and step.
+struct Destination {
+    WindowRole role;
+    Language language;
+    int step;
+};
+
 struct Route {
     Language language;
     const char* command; // a button or a menu item
-    const char* opens;
+    Destination opens;
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -30,19 +37,24 @@ void PrintTo(const Route& route, std::ostream* out)
     *out << route.command << (route.language == Language::Spanish ? " in Spanish" : " in English");
 }
 
+constexpr Language kEnglish = Language::English;
+constexpr Language kSpanish = Language::Spanish;
+
+// The Spanish window's questionnaire menu opens the English step windows; the results
+// window is English from both.
 const Route kRoutes[] = {
-    {Language::English, "Button2", "TForm3"},    {Language::English, "Button3", "TForm4"},
-    {Language::English, "Button4", "TForm5"},    {Language::English, "Button5", "TForm6"},
-    {Language::English, "Button6", "TForm7"},    {Language::English, "Button7", "TForm9"},
-    {Language::English, "Step11", "TForm3"},     {Language::English, "Step21", "TForm4"},
-    {Language::English, "Step31", "TForm5"},     {Language::English, "Step41", "TForm6"},
-    {Language::English, "Step51", "TForm7"},     {Language::English, "Step12", "TForm9"},
-    {Language::Spanish, "Button2", "TForm3esp"}, {Language::Spanish, "Button3", "TForm4esp"},
-    {Language::Spanish, "Button4", "TForm5esp"}, {Language::Spanish, "Button5", "TForm6esp"},
-    {Language::Spanish, "Button6", "TForm7"},    {Language::Spanish, "Button7", "TForm9Esp"},
-    {Language::Spanish, "Step11", "TForm3"},     {Language::Spanish, "Step21", "TForm4"},
-    {Language::Spanish, "Step31", "TForm5"},     {Language::Spanish, "Step41", "TForm6"},
-    {Language::Spanish, "Step51", "TForm7"},     {Language::Spanish, "Step12", "TForm9Esp"},
+    {kEnglish, "Button2", {WindowRole::Step, kEnglish, 1}},    {kEnglish, "Button3", {WindowRole::Step, kEnglish, 2}},
+    {kEnglish, "Button4", {WindowRole::Step, kEnglish, 3}},    {kEnglish, "Button5", {WindowRole::Step, kEnglish, 4}},
+    {kEnglish, "Button6", {WindowRole::Results, kEnglish, 0}}, {kEnglish, "Button7", {WindowRole::Trait, kEnglish, 0}},
+    {kEnglish, "Step11", {WindowRole::Step, kEnglish, 1}},     {kEnglish, "Step21", {WindowRole::Step, kEnglish, 2}},
+    {kEnglish, "Step31", {WindowRole::Step, kEnglish, 3}},     {kEnglish, "Step41", {WindowRole::Step, kEnglish, 4}},
+    {kEnglish, "Step51", {WindowRole::Results, kEnglish, 0}},  {kEnglish, "Step12", {WindowRole::Trait, kEnglish, 0}},
+    {kSpanish, "Button2", {WindowRole::Step, kSpanish, 1}},    {kSpanish, "Button3", {WindowRole::Step, kSpanish, 2}},
+    {kSpanish, "Button4", {WindowRole::Step, kSpanish, 3}},    {kSpanish, "Button5", {WindowRole::Step, kSpanish, 4}},
+    {kSpanish, "Button6", {WindowRole::Results, kEnglish, 0}}, {kSpanish, "Button7", {WindowRole::Trait, kSpanish, 0}},
+    {kSpanish, "Step11", {WindowRole::Step, kEnglish, 1}},     {kSpanish, "Step21", {WindowRole::Step, kEnglish, 2}},
+    {kSpanish, "Step31", {WindowRole::Step, kEnglish, 3}},     {kSpanish, "Step41", {WindowRole::Step, kEnglish, 4}},
+    {kSpanish, "Step51", {WindowRole::Results, kEnglish, 0}},  {kSpanish, "Step12", {WindowRole::Trait, kSpanish, 0}},
 };
 
 class MainWindowRoute : public MainWindowTest, public ::testing::WithParamInterface<Route> {};
@@ -53,7 +65,8 @@ TEST_P(MainWindowRoute, OpensItsWindowAndSetsTheStatusLine)
     QWidget* main = openMain(route.language);
     const QString command = QString::fromLatin1(route.command);
     const QString before = status(main);
-    QWidget* opened = windowOpenedBy(QString::fromLatin1(route.opens), [&] {
+    const Destination& opens = route.opens;
+    QWidget* opened = windowOpenedBy(windowClass(opens.role, opens.language, opens.step), [&] {
         if (command.startsWith(QStringLiteral("Button")))
             click(main, command);
         else
@@ -74,7 +87,7 @@ TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
     auto* main = qobject_cast<MainWindow*>(openMain(Language::English));
     ASSERT_NE(main, nullptr);
     click(main, QStringLiteral("Button2"));
-    QWidget* step = onlyWindow(QStringLiteral("TForm3"));
+    QWidget* step = onlyWindow(windowClass(WindowRole::Step, Language::English, 1));
     QSignalSpy exitRequests(main, &MainWindow::exitRequested);
 
     QTimer::singleShot(0, main, [main, command] {

@@ -2,16 +2,14 @@
 #include "core/descriptor_banks.h"
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "ui/windows/start_window.h"
-#include "ui/desktop/window_support.h"
 
 
 namespace velmora::ui::gui_test {
 namespace {
 
+// The steps are answered in order: the nth opens the main window's language's step n window.
 struct StepAnswer {
     const char* button;       // main window button of the step
-    const char* stepWindow;   // the window it opens
     std::vector<int> ticked;  // rows to tick
 };
 
@@ -31,7 +29,7 @@ protected:
         for (std::size_t i = 0; i < answers.size(); ++i) {
             const StepAnswer& answer = answers[i];
             const int step = static_cast<int>(i) + 1;
-            QWidget* window = windowOpenedBy(QString::fromLatin1(answer.stepWindow),
+            QWidget* window = windowOpenedBy(windowClass(WindowRole::Step, language, step),
                                              [&] { click(main, QString::fromLatin1(answer.button)); });
             if (window == nullptr)
                 return implied;
@@ -52,8 +50,7 @@ const std::vector<int> kSevenTicksFirstFiveDecide{1, 2, 3, 4, 5, 6, 8};
 struct QuestionnaireRun {
     const char* name;
     const char* startButton;
-    const char* mainWindow;
-    Language language;
+    Language language; // of the main window it opens
     std::vector<StepAnswer> answers;
     AInt implied;
 };
@@ -61,21 +58,19 @@ struct QuestionnaireRun {
 const QuestionnaireRun kRuns[] = {
     {"English",
      "Button1",
-     "TForm1",
      Language::English,
-     {{"Button2", "TForm3", kSecondPoleMajority},
-      {"Button3", "TForm4", kFirstPoleMajority},
-      {"Button4", "TForm5", kSevenTicksFirstFiveDecide},
-      {"Button5", "TForm6", kSecondPoleMajority}},
+     {{"Button2", kSecondPoleMajority},
+      {"Button3", kFirstPoleMajority},
+      {"Button4", kSevenTicksFirstFiveDecide},
+      {"Button5", kSecondPoleMajority}},
      AInt{{1, 0, 0, 1}}},
     {"Spanish steps, English report",
      "Button2",
-     "TForm1Esp",
      Language::Spanish,
-     {{"Button2", "TForm3esp", kFirstPoleMajority},
-      {"Button3", "TForm4esp", kSecondPoleMajority},
-      {"Button4", "TForm5esp", kSecondPoleMajority},
-      {"Button5", "TForm6esp", {}}},
+     {{"Button2", kFirstPoleMajority},
+      {"Button3", kSecondPoleMajority},
+      {"Button4", kSecondPoleMajority},
+      {"Button5", {}}},
      AInt{{0, 1, 1, 0}}},
 };
 
@@ -89,15 +84,16 @@ class QuestionnaireRunTest : public QuestionnaireFlowTest, public ::testing::Wit
 TEST_P(QuestionnaireRunTest, FromTheStartWindowToTheReport)
 {
     const QuestionnaireRun& run = GetParam();
-    click(openWindow<StartWindow>(P2), QString::fromLatin1(run.startButton));
-    QWidget* main = onlyWindow(QString::fromLatin1(run.mainWindow));
+    click(test_support::openStartWindow(P2), QString::fromLatin1(run.startButton));
+    QWidget* main = onlyWindow(windowClass(WindowRole::Main, run.language));
     ASSERT_NE(main, nullptr);
 
     const AInt implied = answerSteps(main, run.language, run.answers);
     EXPECT_EQ(implied, run.implied);
     EXPECT_EQ(P2, implied);
 
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    QWidget* results = windowOpenedBy(windowClass(WindowRole::Results, Language::English),
+                                      [&] { click(main, QStringLiteral("Button6")); });
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(memoOpening(*results), expectedMemoOpening(implied));
 }
@@ -106,20 +102,22 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, QuestionnaireRunTest, ::testing::ValuesI
 
 TEST_F(QuestionnaireFlowTest, AnswersFromBothLanguagesMeetInOneRecord)
 {
-    QWidget* start = openWindow<StartWindow>(P2);
+    QWidget* start = test_support::openStartWindow(P2);
     click(start, QStringLiteral("Button2"));
     click(start, QStringLiteral("Button1"));
-    QWidget* spanish = onlyWindow(QStringLiteral("TForm1Esp"));
-    QWidget* english = onlyWindow(QStringLiteral("TForm1"));
+    QWidget* spanish = onlyWindow(windowClass(WindowRole::Main, Language::Spanish));
+    QWidget* english = onlyWindow(windowClass(WindowRole::Main, Language::English));
     ASSERT_TRUE(spanish && english);
 
-    answerSteps(spanish, Language::Spanish, {{"Button2", "TForm3esp", kSecondPoleMajority}});
-    QWidget* step2 = windowOpenedBy(QStringLiteral("TForm4"), [&] { click(english, QStringLiteral("Button3")); });
+    answerSteps(spanish, Language::Spanish, {{"Button2", kSecondPoleMajority}});
+    QWidget* step2 = windowOpenedBy(windowClass(WindowRole::Step, Language::English, 2),
+                                    [&] { click(english, QStringLiteral("Button3")); });
     for (int row : kSecondPoleMajority)
         click(step2, QStringLiteral("CheckBox%1").arg(row));
     click(step2, QStringLiteral("Button1"));
 
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
+    QWidget* results = windowOpenedBy(windowClass(WindowRole::Results, Language::English),
+                                      [&] { chooseMenuItem(spanish, QStringLiteral("Step51")); });
     EXPECT_EQ(memoOpening(*results), expectedMemoOpening(AInt{{1, 1, 0, 0}}));
 }
 

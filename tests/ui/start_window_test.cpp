@@ -1,9 +1,6 @@
 #include "app/app_setup.h"
 #include "gui_test_support.h"
 #include "window_oracle.h"
-#include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
-#include "ui/windows/start_window.h"
 
 #include <QDir>
 #include <QIcon>
@@ -21,7 +18,9 @@ namespace {
 
 class StartWindowTest : public GuiTest {
 protected:
-    QWidget* showStartWindow() { return openWindow<StartWindow>(P2); }
+    // As the program opens it: not freed on closing; GuiTest's TearDown frees it with the rest.
+    QWidget* showStartWindow() { return test_support::openStartWindow(P2); }
+    static QString mainWindow(Language language) { return windowClass(WindowRole::Main, language); }
 };
 
 // Every drawing of the icon that the program carries (":/icons/SIZE.png") is the icon's
@@ -63,7 +62,7 @@ TEST_F(StartWindowTest, WindowsCarryTheApplicationIconOnceTheStartWindowIsDrawn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
     EXPECT_TRUE(QTest::qWaitFor([start] { return !start->windowIcon().isNull(); }, 5000));
     expectEveryCarriedSize(start->windowIcon());
-    QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* main = windowOpenedBy(mainWindow(Language::English), [&] { click(start, QStringLiteral("Button1")); });
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->windowIcon().isNull());
 }
@@ -71,18 +70,20 @@ TEST_F(StartWindowTest, WindowsCarryTheApplicationIconOnceTheStartWindowIsDrawn)
 TEST_F(StartWindowTest, EachClickOpensOneMoreMainWindowOfItsLanguage)
 {
     QWidget* start = showStartWindow();
-    QWidget* first = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
-    QWidget* second = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
-    QWidget* spanish = windowOpenedBy(QStringLiteral("TForm1Esp"), [&] { click(start, QStringLiteral("Button2")); });
+    QWidget* first = windowOpenedBy(mainWindow(Language::English), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* second = windowOpenedBy(mainWindow(Language::English), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* spanish = windowOpenedBy(mainWindow(Language::Spanish), [&] { click(start, QStringLiteral("Button2")); });
     ASSERT_TRUE(first && second && spanish);
     EXPECT_NE(first, second);
     EXPECT_TRUE(start->isVisible());
 
     // Both English main windows feed the one answer record.
-    auto* firstStep = windowOpenedBy(QStringLiteral("TForm3"), [&] { click(first, QStringLiteral("Button2")); });
+    auto* firstStep = windowOpenedBy(windowClass(WindowRole::Step, Language::English, 1),
+                                     [&] { click(first, QStringLiteral("Button2")); });
     control<QAbstractButton>(firstStep, QStringLiteral("CheckBox2"))->setChecked(true);
     click(firstStep, QStringLiteral("Button1"));
-    auto* secondStep = windowOpenedBy(QStringLiteral("TForm6"), [&] { click(second, QStringLiteral("Button5")); });
+    auto* secondStep = windowOpenedBy(windowClass(WindowRole::Step, Language::English, 4),
+                                      [&] { click(second, QStringLiteral("Button5")); });
     control<QAbstractButton>(secondStep, QStringLiteral("CheckBox4"))->setChecked(true);
     click(secondStep, QStringLiteral("Button1"));
     EXPECT_EQ(P2, (AInt{{1, 0, 0, 1}}));
@@ -92,8 +93,8 @@ TEST_F(StartWindowTest, ClosingItEndsTheRunEvenWithOtherWindowsOpen)
 {
     QWidget* start = showStartWindow();
     click(start, QStringLiteral("Button1"));
-    click(onlyWindow(QStringLiteral("TForm1")), QStringLiteral("Button7"));
-    ASSERT_EQ(openWindows(QStringLiteral("TForm9")).size(), 1u);
+    click(onlyWindow(mainWindow(Language::English)), QStringLiteral("Button7"));
+    ASSERT_EQ(openWindows(windowClass(WindowRole::Trait, Language::English)).size(), 1u);
 
     QTimer::singleShot(0, start, [start] { start->close(); });
     QTimer failsafe;
@@ -109,7 +110,7 @@ TEST_F(StartWindowTest, ClosingAMainWindowLeavesTheRunGoing)
 {
     QWidget* start = showStartWindow();
     click(start, QStringLiteral("Button2"));
-    QPointer<QWidget> main = onlyWindow(QStringLiteral("TForm1Esp"));
+    QPointer<QWidget> main = onlyWindow(mainWindow(Language::Spanish));
     ASSERT_FALSE(main.isNull());
 
     QTimer::singleShot(0, main, [main] { main->close(); });

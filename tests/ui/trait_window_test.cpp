@@ -14,6 +14,8 @@ namespace {
 class TraitWindowTest : public GuiTest {
 protected:
     QWidget* openTraits(Language language) { return openTraitWindow(language, P2); }
+    // The report opens in the English results window from either language's selection.
+    static QString resultsWindow() { return windowClass(WindowRole::Results, Language::English); }
     static void select(QWidget* window, int group, int item)
     {
         click(window, QStringLiteral("RadioGroup%1Item%2").arg(group).arg(item));
@@ -48,7 +50,7 @@ TEST_P(TraitSelection, ProcessStoresEveryGroupAndOpensTheirReport)
     QWidget* window = openTraits(language);
     for (const auto& [group, item] : selection.picks)
         select(window, group, item);
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
+    QWidget* results = windowOpenedBy(resultsWindow(), [&] { click(window, QStringLiteral("Button1")); });
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(P2, selection.stored);
     EXPECT_EQ(memoOpening(*results), expectedMemoOpening(selection.stored));
@@ -63,9 +65,9 @@ TEST_F(TraitWindowTest, EachProcessOpensOneMoreReport)
 {
     QWidget* window = openTraits(Language::Spanish);
     select(window, 1, 1);
-    QWidget* first = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
+    QWidget* first = windowOpenedBy(resultsWindow(), [&] { click(window, QStringLiteral("Button1")); });
     select(window, 1, 0);
-    QWidget* second = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(window, QStringLiteral("Button1")); });
+    QWidget* second = windowOpenedBy(resultsWindow(), [&] { click(window, QStringLiteral("Button1")); });
     EXPECT_EQ(memoLines(*first).value(3), QStringLiteral("(I) Introvert "));
     EXPECT_EQ(memoLines(*second).value(3), QStringLiteral("(E) Extrovert "));
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <stdexcept>
+
 namespace velmora::ui::gui_test {
 namespace {
 
@@ -111,6 +113,17 @@ TEST_P(WindowDesign, OpensWithItsFocusAndTabsInTheDesignedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::ValuesIn(everyWindowKind()), kindName);
+
+// Tests name a window by its role, language and step; each class must be the only answer
+// to its own three, and a window the program does not have no answer at all.
+TEST(WindowKindLookup, FindsEachClassByWhatItIs)
+{
+    for (const WindowKind& kind : everyWindowKind())
+        EXPECT_STREQ(test_support::windowKind(kind.role, kind.language, kind.step).className, kind.className);
+    EXPECT_THROW(test_support::windowKind(WindowRole::Results, Language::Spanish), std::out_of_range);
+    EXPECT_THROW(test_support::windowKind(WindowRole::Step, Language::English, 5), std::out_of_range);
+    EXPECT_THROW(test_support::windowKind(WindowRole::Main, Language::English, 1), std::out_of_range);
+}
 
 } // namespace
 } // namespace velmora::ui::gui_test

@@ -12,30 +12,37 @@
 namespace velmora::ui::gui_test {
 namespace {
 
-// The first entry of a field's context menu, from Qt's own catalogue (qtbase_es).
+// The first entry of a field's context menu, from Qt's own catalogue (qtbase_es), in a
+// main window and a step window.
 struct FieldMenu {
+    WindowRole role;
+    int step;
     Language language;
-    const char* window;
     const char* field;
     const char* undo; // the entry's text before its shortcut
 };
 
 const FieldMenu kFieldMenus[] = {
-    {Language::English, "TForm1", "Edit1", "&Undo"},
-    {Language::Spanish, "TForm1Esp", "Edit1", "&Deshacer"},
-    {Language::English, "TForm3", "Edit5", "&Undo"},
-    {Language::Spanish, "TForm3esp", "Edit5", "&Deshacer"},
+    {WindowRole::Main, 0, Language::English, "Edit1", "&Undo"},
+    {WindowRole::Main, 0, Language::Spanish, "Edit1", "&Deshacer"},
+    {WindowRole::Step, 1, Language::English, "Edit5", "&Undo"},
+    {WindowRole::Step, 1, Language::Spanish, "Edit5", "&Deshacer"},
 };
+
+const test_support::WindowKind& windowOf(const FieldMenu& menu)
+{
+    return test_support::windowKind(menu.role, menu.language, menu.step);
+}
 
 void PrintTo(const FieldMenu& menu, std::ostream* out)
 {
-    *out << menu.window << ' ' << menu.field;
+    *out << windowOf(menu).className << ' ' << menu.field;
 }
 
-QWidget* openByName(Language language, const QString& name, AInt& P2)
+// Opens the window of that role and step in the given language.
+QWidget* openIn(Language language, const FieldMenu& menu, AInt& P2)
 {
-    return name.startsWith(QLatin1String("TForm1")) ? openMainWindow(language, P2)
-                                                     : openStepWindow(language, 1, P2);
+    return test_support::openWindowOf(test_support::windowKind(menu.role, language, menu.step), P2);
 }
 
 class FieldContextMenu : public GuiTest, public ::testing::WithParamInterface<FieldMenu> {};
@@ -43,11 +50,10 @@ class FieldContextMenu : public GuiTest, public ::testing::WithParamInterface<Fi
 TEST_P(FieldContextMenu, SpeaksTheLanguageOfItsWindow)
 {
     const FieldMenu& expected = GetParam();
-    const QString name = QString::fromLatin1(expected.window);
-    QWidget* window = openByName(expected.language, name, P2);
+    QWidget* window = openIn(expected.language, expected, P2);
     // A window of the other language open beside it must not change its menu.
-    openByName(expected.language == Language::Spanish ? Language::English : Language::Spanish, name, P2);
-    ASSERT_EQ(window->objectName(), name);
+    openIn(expected.language == Language::Spanish ? Language::English : Language::Spanish, expected, P2);
+    ASSERT_EQ(window->objectName(), QLatin1String(windowOf(expected).className));
     auto* field = control<QLineEdit>(window, QLatin1String(expected.field));
     ASSERT_NE(field, nullptr);
 
@@ -63,7 +69,7 @@ TEST_P(FieldContextMenu, SpeaksTheLanguageOfItsWindow)
 
 std::string fieldMenuName(const ::testing::TestParamInfo<FieldMenu>& info)
 {
-    return std::string(info.param.window) + "_" + info.param.field;
+    return std::string(windowOf(info.param).className) + "_" + info.param.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FieldContextMenu, ::testing::ValuesIn(kFieldMenus), fieldMenuName);

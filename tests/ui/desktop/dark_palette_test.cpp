@@ -21,24 +21,28 @@ QPalette darkPalette()
 }
 
 // The controls whose text is drawn straight on each window's background picture.
-QStringList textOverPicture(const QString& className)
+QStringList textOverPicture(WindowRole role)
 {
-    if (className.startsWith(QLatin1String("TForm3")) || className.startsWith(QLatin1String("TForm4"))
-        || className.startsWith(QLatin1String("TForm5")) || className.startsWith(QLatin1String("TForm6"))) {
+    switch (role) {
+    case WindowRole::Step: {
         QStringList names{QStringLiteral("Label1")};
         for (int row = 1; row <= 9; ++row)
             names << QStringLiteral("CheckBox%1").arg(row);
         return names;
     }
-    if (className.startsWith(QLatin1String("TForm9"))) {
+    case WindowRole::Trait: {
         QStringList names;
         for (int group = 1; group <= 4; ++group)
             names << QStringLiteral("RadioGroup%1").arg(group) << QStringLiteral("RadioGroup%1Item0").arg(group)
                   << QStringLiteral("RadioGroup%1Item1").arg(group);
         return names;
     }
-    if (className.startsWith(QLatin1String("TForm1")))
+    case WindowRole::Main:
         return {QStringLiteral("Label1")}; // on its own yellow, in black
+    case WindowRole::Start:
+    case WindowRole::Results:
+        return {};
+    }
     return {};
 }
 
@@ -63,7 +67,7 @@ TEST_P(DarkPaletteTest, TextOverThePictureStaysDarkAndButtonsFollowTheDesktop)
 {
     const WindowKind& kind = GetParam();
     QWidget* window = test_support::openWindowOf(kind, P2);
-    for (const QString& name : textOverPicture(QString::fromLatin1(kind.className))) {
+    for (const QString& name : textOverPicture(kind.role)) {
         SCOPED_TRACE(name.toStdString());
         const QColor text = control<QWidget>(window, name)->palette().color(QPalette::Active, QPalette::WindowText);
         EXPECT_LT(text.lightness(), 64) << text.name().toStdString();
