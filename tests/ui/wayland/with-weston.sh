@@ -38,7 +38,12 @@ trap stop_weston EXIT
 # 1366x768: the smallest screen the windows are designed for. No idle timeout: a slow
 # machine must not see the screen locked in the middle of a test.
 extra=()
-if ((xwayland)); then extra=(--xwayland --debug); fi
+if ((xwayland)); then
+    extra=(--xwayland --debug)
+    # Xwayland's socket goes there. An X server makes the folder when it is missing (a
+    # machine that never ran one, a fresh root); weston does not, and weston 14 crashes.
+    [[ -d /tmp/.X11-unix ]] || mkdir -m 1777 /tmp/.X11-unix
+fi
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket="$socket" \
     --width=1366 --height=768 --idle-time=0 --log="$runtime/weston.log" "${extra[@]}" 2>/dev/null &
 weston_pid=$!

@@ -122,12 +122,9 @@ TEST_P(XWaylandWindow, OpensAtItsDesignedPlace)
                                    << found.likeness;
 }
 
-std::string kindName(const ::testing::TestParamInfo<WindowKind>& info)
-{
-    return info.param.className;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKind, XWaylandWindow, ::testing::ValuesIn(test_support::everyWindowKind()), kindName);
+// Named by the window class, as the oracle prints a kind.
+INSTANTIATE_TEST_SUITE_P(EveryKind, XWaylandWindow, ::testing::ValuesIn(test_support::everyWindowKind()),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace velmora::ui
