@@ -1,10 +1,11 @@
 // Answers: Qt's own Wayland title bar draws a maximise button whatever the window's
-// hints; a compositor answers its request with the maximised state and a size, Qt
-// acknowledges it at once, and weston ends the connection when a fixed-size window then
-// commits its own size: the program exits with status 1 and every answer is lost.
-// Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13) with qt6-wayland, under weston 10.
-// Can go: once Qt survives a maximise request on a fixed-size window (the canary
-// QtsOwnWaylandWindow in tests/ui/wayland/ fails that day).
+// hints, and a compositor answers its request with the maximised state and a size.
+// Qt 6.4.2 (Debian 12, weston 10) acknowledges it at once, and weston ends the
+// connection when a fixed-size window then commits its own size: the program exits with
+// status 1 and every answer is lost. Qt 6.8.2 (Debian 13, weston 14) survives it, but
+// the fixed-size window takes the compositor's size and stays maximised.
+// Can go: once Qt keeps a fixed-size window at its size through a maximise request, and
+// the connection too (the canary QtsOwnWaylandWindow in tests/ui/wayland/ fails that day).
 #include "ui/workarounds/window_state_guard.h"
 
 #include <QEvent>

@@ -1,7 +1,8 @@
 // Qt's own behaviour under a Wayland compositor, without the program's window-state
-// guard: a fixed-size window asked to maximise, as Qt's own title bar asks, ends the
-// Wayland connection and the program with it. Run in a child process of its own, which
-// the failure ends.
+// guard: a fixed-size window asked to maximise, as Qt's own title bar asks, either ends
+// the Wayland connection and the program with it (Qt 6.4) or takes the compositor's
+// maximised size after all (Qt 6.8). Run in a child process of its own, which the first
+// ends.
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -11,12 +12,19 @@
 
 namespace {
 
-// Maximises a fixed-size window that has no guard, draws on, and ends with status 0 if
-// the connection outlives it.
+constexpr QSize kFixedSize{320, 200};
+// How the child ends when the connection outlives the request.
+constexpr int kKeptItsSize = 0;
+constexpr int kLeftItsSize = 2;
+// How Qt ends a program whose Wayland connection failed.
+constexpr int kConnectionEnded = 1;
+
+// Maximises a fixed-size window that has no guard, draws on, and says by its status
+// whether the window kept its size.
 [[noreturn]] void askAFixedSizeWindowToMaximise()
 {
     QWidget window;
-    window.setFixedSize(320, 200);
+    window.setFixedSize(kFixedSize);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     window.windowHandle()->setWindowStates(Qt::WindowMaximized);
@@ -24,17 +32,22 @@ namespace {
         QTest::qWait(100);
         window.repaint();
     }
-    std::exit(0);
+    std::exit(window.size() == kFixedSize ? kKeptItsSize : kLeftItsSize);
 }
 
-TEST(QtsOwnWaylandWindow, StillEndsTheConnectionOnAMaximisedFixedSizeWindow)
+bool endedOrLeftItsSize(int status)
+{
+    return WIFEXITED(status) && (WEXITSTATUS(status) == kConnectionEnded || WEXITSTATUS(status) == kLeftItsSize);
+}
+
+TEST(QtsOwnWaylandWindow, StillFailsAMaximisedFixedSizeWindow)
 {
     // The child starts the test program afresh, with a Wayland connection of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(askAFixedSizeWindowToMaximise(), ::testing::ExitedWithCode(1), "Wayland connection")
+    EXPECT_EXIT(askAFixedSizeWindowToMaximise(), endedOrLeftItsSize, "")
         << "Qt " << qVersion()
-        << " survives a maximise request on a fixed-size window now: ui/workarounds/window_state_guard.* and its "
-           "install in ui/workarounds/workarounds.cpp can go";
+        << " keeps a fixed-size window at its size through a maximise request now, and the connection: "
+           "ui/workarounds/window_state_guard.* and its install in ui/workarounds/workarounds.cpp can go";
 }
 
 } // namespace
