@@ -2,6 +2,8 @@
 
 #include "report_texts.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -67,14 +69,25 @@ Temperament timeTemperament(const AInt& P2)
     return Temperament::NT;
 }
 
-void Conclusion1(AInt P2, ReportLines& lines)
+TypeSummary typeSummary(const AInt& P2)
 {
-    lines.emplace_back();
-    lines.emplace_back(kTypeHeading);
+    TypeSummary summary{kTypeTitle, {}};
     for (int d = 1; d <= dichotomy::count; ++d) {
         const auto& poleLines = kTypeLetterLines[static_cast<std::size_t>(d - 1)];
-        lines.emplace_back(P2[d] == 0 ? poleLines[0] : poleLines[1]);
+        summary.poles[static_cast<std::size_t>(d - 1)] = P2[d] == 0 ? poleLines[0] : poleLines[1];
     }
+    return summary;
+}
+
+void Conclusion1(AInt P2, ReportLines& lines)
+{
+    const TypeSummary summary = typeSummary(P2);
+    lines.emplace_back();
+    std::string heading(kTypeHeadingRule);
+    heading.append(" ").append(summary.title).append(" ").append(kTypeHeadingRule);
+    lines.push_back(std::move(heading));
+    for (std::string_view pole : summary.poles)
+        lines.emplace_back(pole);
     lines.emplace_back();
 }
 

@@ -15,7 +15,9 @@ inline constexpr std::array<std::array<std::string_view, 2>, 4> kTypeLetterLines
     {"(J) Judging ", "(P) Percieving "},
 }};
 
-inline constexpr std::string_view kTypeHeading = "=== Main Jungian Personality Type ===";
+// The type section's heading is its title between rules of three signs each.
+inline constexpr std::string_view kTypeTitle = "Main Jungian Personality Type";
+inline constexpr std::string_view kTypeHeadingRule = "===";
 inline constexpr std::string_view kAnalysisHeading = "Temparment Analysis";
 inline constexpr std::string_view kTimeHeading = "Temparment and Time";
 inline constexpr std::string_view kProblemSolvingHeading = "Z Problem Problem Best Area";

@@ -36,19 +36,13 @@ void ResultsWindow::FormCreate(AInt P2)
 void ResultsWindow::describeResult(const AInt& P2)
 {
     // What the window is for, read with it as it opens, since the focus starts on the memo's
-    // own first line: the type section of the report it shows, its heading and four poles.
-    ReportLines typeSection;
-    Conclusion1(P2, typeSection);
-    QString heading;
+    // own first line: the type section of the report it shows, its title and four poles.
+    const TypeSummary summary = typeSummary(P2);
     QStringList poles;
-    for (const std::string& line : typeSection) {
-        const QString text = QString::fromStdString(line).trimmed();
-        if (text.startsWith(QLatin1Char('=')))
-            heading = QString(text).remove(QLatin1Char('=')).trimmed();
-        else if (!text.isEmpty())
-            poles.append(text);
-    }
-    setAccessibleDescription(QStringLiteral("%1: %2").arg(heading, poles.join(QStringLiteral(", "))));
+    for (std::string_view pole : summary.poles)
+        poles.append(QString::fromUtf8(pole.data(), static_cast<qsizetype>(pole.size())).trimmed());
+    const QString title = QString::fromUtf8(summary.title.data(), static_cast<qsizetype>(summary.title.size()));
+    setAccessibleDescription(QStringLiteral("%1: %2").arg(title, poles.join(QStringLiteral(", "))));
 }
 
 void ResultsWindow::Button1Click()
