@@ -104,6 +104,8 @@ struct Joins {
     const char* groupName; // a group's caption, then its options
     const char* then;      // the trait window's choices, then its Process button
 };
+// A main window's heading, then its guidance: what the window says of itself.
+constexpr const char* kHeadingThenGuidance = "%1. %2";
 constexpr Joins kEnglishJoins{"%1 or %2", "%1: %2", "%1, then %2"};
 constexpr Joins kSpanishJoins{"%1 o %2", "%1: %2", "%1, luego %2"};
 
@@ -275,7 +277,8 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
         own = {{"", "", filledIn(kEnglishJoins.either, {designedText(kind, "Button1"), designedText(kind, "Button2")})}};
         break;
     case WindowRole::Main:
-        own = {{"", "", designedText(kind, "Edit1")}, {"Edit1", textIn(kStatusName, kind.language), ""}};
+        own = {{"", "", expectedMainWindowDescription(kind, designedText(kind, "Edit1"))},
+               {"Edit1", textIn(kStatusName, kind.language), ""}};
         break;
     case WindowRole::Step:
         own = stepSpeech(kind);
@@ -289,6 +292,11 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
     }
     speech.insert(speech.end(), own.begin(), own.end());
     return speech;
+}
+
+std::string expectedMainWindowDescription(const WindowKind& kind, const std::string& guidance)
+{
+    return filledIn(kHeadingThenGuidance, {designedText(kind, kHeading), guidance});
 }
 
 std::string expectedLanguageTag(const WindowKind& kind)

@@ -93,6 +93,9 @@ struct ExpectedSpeech {
 };
 std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind);
 
+// What a main window says of itself: its heading, then the guidance in its status line.
+std::string expectedMainWindowDescription(const WindowKind& kind, const std::string& guidance);
+
 // The language a window's texts are handed to screen readers in (BCP 47).
 std::string expectedLanguageTag(const WindowKind& kind);
 
