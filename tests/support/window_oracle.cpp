@@ -299,6 +299,22 @@ std::string expectedMainWindowDescription(const WindowKind& kind, const std::str
     return filledIn(kHeadingThenGuidance, {designedText(kind, kHeading), guidance});
 }
 
+// The keys are the program's choice, not the design's: one letter a menu, none shared in a
+// bar, from a word the caption alone has (the Spanish menus share "evaluacion").
+const std::vector<ExpectedMenuKey>& menuKeysIn(Language language)
+{
+    static const std::vector<ExpectedMenuKey> english{
+        {"File1", "Alt+F", 0}, {"raitEvaluatoin1", "Alt+Q", 0}, {"raitEvaluation1", "Alt+T", 0}};
+    static const std::vector<ExpectedMenuKey> spanish{
+        {"File1", "Alt+A", 0}, {"raitEvaluatoin1", "Alt+C", 11}, {"raitEvaluation1", "Alt+R", 11}};
+    return language == kEs ? spanish : english;
+}
+
+std::vector<ExpectedMenuKey> expectedMenuKeys(const WindowKind& kind)
+{
+    return kind.role == WindowRole::Main ? menuKeysIn(kind.language) : std::vector<ExpectedMenuKey>{};
+}
+
 std::string expectedLanguageTag(const WindowKind& kind)
 {
     return kind.language == kEs ? "es" : "en";

@@ -40,8 +40,22 @@ char letterKey(QChar letter)
     return letter.toLower().toLatin1();
 }
 
-// The first menu of the bar whose caption starts with the same letter as this one's.
-const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu);
+// The letter of keys as a screen reader says them: "Alt+C" is c.
+char letterOf(const std::string& keys)
+{
+    return letterKey(QChar::fromLatin1(keys.back()));
+}
+
+// The keys that open a menu of the window's bar, as designed for screen readers.
+test_support::ExpectedMenuKey menuKeyOf(const WindowKind& kind, const char* menu)
+{
+    for (const test_support::ExpectedMenuKey& expected : test_support::expectedMenuKeys(kind)) {
+        if (expected.menu == menu)
+            return expected;
+    }
+    ADD_FAILURE() << kind.className << " has no keys for " << menu;
+    return {menu, "Alt+?", 0};
+}
 
 void closePopups()
 {
@@ -76,40 +90,67 @@ protected:
     QLineEdit* statusLine_ = nullptr;
 };
 
-// Where several captions start with the same letter (the Spanish "evaluacion ..."), the
-// chord steps through them in the order of the menu bar, as Windows does.
-TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
+// Each menu opens at one press of Alt and its letter, Alt let go before (as people press
+// it), from the field and from another open menu alike; no two menus of the bar share a
+// letter, so none is reached only by pressing a shared one again.
+TEST_P(MainWindowKeys, AltAndAMenusLetterOpensThatMenuOnItsFirstItemAtOnePress)
 {
-    for (std::size_t m = 0; m < kMenus.size(); ++m) {
-        SCOPED_TRACE(kMenus[m]);
-        QMainWindow* window = openAndFocusStatusLine();
-        ASSERT_NE(window, nullptr);
-        const QString status = statusLine_->text();
-        const QChar letter = textDesignedFor(GetParam(), kMenus[m]).at(0);
-        int presses = 1;
-        for (std::size_t earlier = 0; earlier < m; ++earlier)
-            presses += textDesignedFor(GetParam(), kMenus[earlier]).at(0).toLower() == letter.toLower() ? 1 : 0;
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    const QString status = statusLine_->text();
+    std::set<char> letters;
+    for (const char* menuName : kMenus) {
+        SCOPED_TRACE(menuName);
+        const char letter = letterOf(menuKeyOf(GetParam(), menuName).keys);
+        EXPECT_TRUE(letters.insert(letter).second) << "the letter " << letter << " opens another menu too";
+        QWidget* receiver = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : statusLine_;
+        QTest::keyClick(receiver, letter, Qt::AltModifier);
 
-        // Alt goes down once and is held: pressed alone, it closes an open menu.
-        QTest::keyClick(statusLine_, letterKey(letter), Qt::AltModifier);
-        for (int press = 1; press < presses; ++press) {
-            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-            QKeyEvent again(QEvent::KeyPress, letterKey(letter), Qt::AltModifier, QString(QLatin1Char(letterKey(letter))));
-            QCoreApplication::sendEvent(QApplication::activePopupWidget(), &again);
-        }
-
-        auto* menu = control<QMenu>(window, QString::fromLatin1(kMenus[m]));
+        auto* menu = control<QMenu>(window, QString::fromLatin1(menuName));
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(window->menuBar()->activeAction(), menu->menuAction());
         EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
         EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                  textDesignedFor(GetParam(), kMenus[m]));
-        EXPECT_EQ(statusLine_->text(), status) << "the chord typed into the status line";
+                  textDesignedFor(GetParam(), menuName));
+    }
+    EXPECT_EQ(statusLine_->text(), status) << "a chord typed into the status line";
+    closePopups();
+}
+
+// A screen reader says a menu's keys with its name in the bar ("evaluacion rasgo, Alt+R"),
+// from the key binding of the item's action, or from its accelerator text where it reads
+// that (Qt's AT-SPI bridge falls back on it); UI Automation's access key is that text.
+TEST_P(MainWindowKeys, EachMenuOfTheBarTellsScreenReadersTheKeysThatOpenIt)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), static_cast<int>(kMenus.size()));
+    for (int index = 0; index < bar->childCount(); ++index) {
+        const char* menuName = kMenus.at(static_cast<std::size_t>(index));
+        SCOPED_TRACE(menuName);
+        QAccessibleInterface* entry = bar->child(index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(QAccessible::Name), textDesignedFor(GetParam(), menuName));
+        const QString keys = QString::fromStdString(menuKeyOf(GetParam(), menuName).keys);
+        EXPECT_EQ(entry->text(QAccessible::Accelerator), keys);
+        QAccessibleActionInterface* actions = entry->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::showMenuAction()), QStringList{keys});
+        EXPECT_EQ(bar->indexOfChild(entry), index);
+        EXPECT_EQ(entry->parent()->object(), window->menuBar());
+
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        auto* menu = control<QMenu>(window, QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "the item's action opens its menu";
+        ASSERT_EQ(entry->childCount(), 1);
+        EXPECT_EQ(entry->child(0)->object(), menu);
         closePopups();
-        deleteRemainingWindows();
-        settleDeletions();
     }
 }
 
@@ -145,33 +186,35 @@ TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
     ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
 
     const char* last = kMenus.back();
-    QTest::keyClick(window->menuBar(), letterKey(textDesignedFor(GetParam(), last).at(0)));
-    auto* menu = control<QMenu>(window, QString::fromLatin1(firstMenuWithInitialOf(GetParam(), last)));
+    QTest::keyClick(window->menuBar(), letterOf(menuKeyOf(GetParam(), last).keys));
+    auto* menu = control<QMenu>(window, QString::fromLatin1(last));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
 }
 
-// Where, in the bar's pixels, each caption's first letter stands (captions are centred in
+// Where, in the bar's pixels, each caption's access letter stands (captions are centred in
 // their items), and the row of the captions' baseline.
-struct FirstLetters {
+struct AccessLetters {
     std::vector<std::pair<int, int>> columns;
     int baseline = 0;
 };
 
-FirstLetters firstLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal pixelRatio)
+AccessLetters accessLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal pixelRatio)
 {
-    FirstLetters letters;
+    AccessLetters letters;
     const QFontMetrics metrics = bar.fontMetrics();
     const int slack = 2; // centring rounds, and an underline may reach a pixel beyond
     for (const char* menuName : kMenus) {
         const QString caption = textDesignedFor(kind, menuName);
+        const auto at = static_cast<qsizetype>(menuKeyOf(kind, menuName).letter);
         const auto* menu = bar.window()->findChild<QMenu*>(QString::fromLatin1(menuName));
         if (menu == nullptr)
             continue;
         const QRect item = bar.actionGeometry(menu->menuAction());
-        const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2;
+        const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2
+                         + metrics.horizontalAdvance(caption.left(at));
         letters.columns.emplace_back(qFloor((left - slack) * pixelRatio),
-                                     qCeil((left + metrics.horizontalAdvance(caption.left(1)) + slack) * pixelRatio));
+                                     qCeil((left + metrics.horizontalAdvance(caption.mid(at, 1)) + slack) * pixelRatio));
         letters.baseline = qCeil((item.top() + (item.height() - metrics.height()) / 2 + metrics.ascent()) * pixelRatio);
     }
     return letters;
@@ -190,10 +233,11 @@ std::set<int> columnsDifferingBelow(int row, const QImage& a, const QImage& b)
     return columns;
 }
 
-// As on Windows and GNOME: with Alt down each caption's access letter shows underlined,
-// and nothing else below the captions' baseline changes (above it, the style may shape a
-// caption anew around the mark); once Alt is up the bar is as designed.
-TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
+// As on Windows and GNOME: with Alt down each caption's access letter shows underlined (in
+// "evaluacion rasgo" the R, not the first letter), and nothing else below the captions'
+// baseline changes (above it, the style may shape a caption anew around the mark); once
+// Alt is up the bar is as designed.
+TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsAccessLetterAndOnlyThen)
 {
     QMainWindow* window = openAndFocusStatusLine();
     ASSERT_NE(window, nullptr);
@@ -213,28 +257,18 @@ TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
     EXPECT_EQ(bar->grab().toImage(), atRest) << "Alt is up: the bar is drawn as designed";
 
     ASSERT_EQ(altHeld.size(), atRest.size());
-    const FirstLetters letters = firstLettersOf(GetParam(), *bar, atRest.devicePixelRatio());
+    const AccessLetters letters = accessLettersOf(GetParam(), *bar, atRest.devicePixelRatio());
     ASSERT_EQ(letters.columns.size(), kMenus.size());
     const std::set<int> underlined = columnsDifferingBelow(letters.baseline, atRest, altHeld);
     for (const auto& [from, to] : letters.columns) {
-        SCOPED_TRACE(testing::Message() << "first letter in columns " << from << " to " << to);
+        SCOPED_TRACE(testing::Message() << "access letter in columns " << from << " to " << to);
         EXPECT_NE(underlined.lower_bound(from), underlined.lower_bound(to)) << "nothing drawn under the letter";
     }
     for (const int column : underlined) {
         EXPECT_TRUE(std::any_of(letters.columns.begin(), letters.columns.end(),
                                 [column](const auto& letter) { return letter.first <= column && column < letter.second; }))
-            << "column " << column << " changed below the baseline, outside every first letter";
+            << "column " << column << " changed below the baseline, outside every access letter";
     }
-}
-
-const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu)
-{
-    const QChar initial = textDesignedFor(kind, menu).at(0).toLower();
-    for (const char* candidate : kMenus) {
-        if (textDesignedFor(kind, candidate).at(0).toLower() == initial)
-            return candidate;
-    }
-    return menu;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowKeys,

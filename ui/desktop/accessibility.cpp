@@ -1,15 +1,31 @@
 #include "ui/desktop/accessibility.h"
 
 #include "ui/desktop/accessible_line_edit.h"
+#include "ui/desktop/accessible_menu.h"
 #include "ui/desktop/accessible_option_group.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace velmora::ui {
 namespace {
+
+// The menu bar an action stands in as one of its menus, if it does.
+QMenuBar* menuBarShowing(QAction& action)
+{
+    if (action.menu() == nullptr)
+        return nullptr;
+    const QObjectList owners = action.associatedObjects();
+    for (QObject* owner : owners) {
+        if (auto* menuBar = qobject_cast<QMenuBar*>(owner))
+            return menuBar;
+    }
+    return nullptr;
+}
 
 // Qt asks for each class of an object's ancestry, most derived first, and takes the first
 // answer; it asks the factories installed last first.
@@ -29,6 +45,11 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QAction")) {
+        // Qt asks for a menu item's interface before it makes its own (getOrCreateMenu).
+        QMenuBar* menuBar = menuBarShowing(*static_cast<QAction*>(object));
+        return menuBar != nullptr ? new MenuBarEntryAccessible(*menuBar, *static_cast<QAction*>(object)) : nullptr;
+    }
     return nullptr;
 }
 

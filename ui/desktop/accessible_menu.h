@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class QAction;
+class QMenuBar;
+
+namespace velmora::ui {
+
+// A menu of the menu bar as screen readers see it: Qt's own item, but with the keys that
+// open it, "Alt+C", as its key binding (AT-SPI's, and UI Automation's access key), where
+// Qt's would find none, the captions carrying no '&' (access_letters.h).
+class MenuBarEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry);
+
+    bool isValid() const override;
+    QObject* object() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QAction> entry_;
+};
+
+} // namespace velmora::ui
