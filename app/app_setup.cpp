@@ -4,6 +4,7 @@
 #include "ui/desktop/focus_selection.h"
 #include "ui/desktop/font_presence.h"
 #include "ui/desktop/keyboard_conventions.h"
+#include "ui/desktop/popup_focus.h"
 #include "ui/icon_sizes.h"
 #include "ui/version.h"
 
@@ -65,6 +66,7 @@ void configureApplication(QApplication& app)
     installAccessibleInterfaces();
     installKeyboardConventions(app);
     keepFocusSelectionsFromScreenReaders(app);
+    keepPopupsFromAnnouncingTheirWindow(app);
 }
 
 // Runs an action once, as soon as a window's first frame has been drawn.

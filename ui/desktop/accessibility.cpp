@@ -1,5 +1,6 @@
 #include "ui/desktop/accessibility.h"
 
+#include "ui/desktop/accessible_context_menu.h"
 #include "ui/desktop/accessible_line_edit.h"
 #include "ui/desktop/accessible_menu.h"
 #include "ui/desktop/accessible_option_group.h"
@@ -14,15 +15,16 @@
 namespace velmora::ui {
 namespace {
 
-// The menu bar an action stands in as one of its menus, if it does.
-QMenuBar* menuBarShowing(QAction& action)
+// A menu of the menu bar, or an item of a context menu; Qt's own for the others. Qt asks
+// for a menu item's interface before it makes its own (getOrCreateMenu).
+QAccessibleInterface* menuEntryFor(QAction& action)
 {
-    if (action.menu() == nullptr)
-        return nullptr;
     const QObjectList owners = action.associatedObjects();
     for (QObject* owner : owners) {
-        if (auto* menuBar = qobject_cast<QMenuBar*>(owner))
-            return menuBar;
+        if (auto* menuBar = qobject_cast<QMenuBar*>(owner); menuBar != nullptr && action.menu() != nullptr)
+            return new MenuBarEntryAccessible(*menuBar, action);
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu != nullptr && isContextMenu(*menu))
+            return new ContextMenuItemAccessible(*menu, action);
     }
     return nullptr;
 }
@@ -45,11 +47,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(object));
-    if (className == QLatin1String("QAction")) {
-        // Qt asks for a menu item's interface before it makes its own (getOrCreateMenu).
-        QMenuBar* menuBar = menuBarShowing(*static_cast<QAction*>(object));
-        return menuBar != nullptr ? new MenuBarEntryAccessible(*menuBar, *static_cast<QAction*>(object)) : nullptr;
-    }
+    if (className == QLatin1String("QAction"))
+        return menuEntryFor(*static_cast<QAction*>(object));
+    if (className == QLatin1String("QMenu") && isContextMenu(*static_cast<QMenu*>(object)))
+        return new ContextMenuAccessible(*static_cast<QMenu*>(object));
+    if (className == QLatin1String("QApplication"))
+        return new ApplicationAccessible;
     return nullptr;
 }
 

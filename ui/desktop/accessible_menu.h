@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleActionInterface>
+#include <QAccessibleApplication>
 #include <QAccessibleInterface>
 #include <QPointer>
 
@@ -9,9 +10,10 @@ class QMenuBar;
 
 namespace velmora::ui {
 
-// A menu of the menu bar as screen readers see it: Qt's own item, but with the keys that
-// open it, "Alt+C", as its key binding (AT-SPI's, and UI Automation's access key), where
-// Qt's would find none, the captions carrying no '&' (access_letters.h).
+// A menu of the menu bar as screen readers see it: as Qt's own item, but with the keys that
+// open it, "Alt+C", as its action's key binding (which Qt's AT-SPI bridge hands out) and its
+// accelerator text (which it falls back on, as does UI Automation), where Qt's item finds
+// none, the captions carrying no '&' (access_letters.h).
 class MenuBarEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry);
@@ -37,6 +39,18 @@ public:
 private:
     QPointer<QMenuBar> menuBar_;
     QPointer<QAction> entry_;
+};
+
+// The application as screen readers see it: Qt's, whose children are the top-level
+// windows but never a popup (QAccessibleApplication leaves out every window of type
+// Qt::Popup), so an open menu was in no one's children and a screen reader's review of
+// the application could not find it. Here the open popups come after the windows.
+class ApplicationAccessible final : public QAccessibleApplication {
+public:
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* focusChild() const override;
 };
 
 } // namespace velmora::ui

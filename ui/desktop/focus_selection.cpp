@@ -1,5 +1,7 @@
 #include "ui/desktop/focus_selection.h"
 
+#include "ui/desktop/popup_focus.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -52,6 +54,8 @@ void passOnUnlessHeldBack(QAccessibleEvent* event)
 
 bool reachesAssistiveTechnology(const QAccessibleEvent& event)
 {
+    if (reactivatesTheActiveWindow(event))
+        return false;
     if (event.type() != QAccessible::TextSelectionChanged)
         return true;
     const QObject* source = event.object();

@@ -14,7 +14,8 @@ namespace velmora::ui {
 // every other selection change (Shift+arrows, Ctrl+A, a click) reaches it as before.
 void keepFocusSelectionsFromScreenReaders(QApplication& app);
 
-// Whether the event is passed on to assistive technology.
+// Whether the event is passed on to assistive technology: neither such a selection change
+// nor a window's activation that popup_focus.h holds back.
 bool reachesAssistiveTechnology(const QAccessibleEvent& event);
 
 } // namespace velmora::ui
