@@ -8,6 +8,8 @@
 #   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/app/velmora)
 #
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
+# SYNTHESISER=1 lets Speech Dispatcher start its default synthesiser (espeak-ng where it is
+# installed), so that the voice Orca asks for, and a change of voice, reach a real one.
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
 # expects was not spoken. Speech is on, but no synthesiser runs: nothing is played, only
 # logged. Each key is given two seconds, ample for Orca on an idle machine; on a busy one
@@ -49,7 +51,9 @@ print_what_was_heard() {
 # would say and nothing stays running afterwards.
 start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-    echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    if [[ -z ${SYNTHESISER:-} ]]; then
+        echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    fi
     # Orca will not start while another Orca of the same user runs, even in another session.
     for _ in $(seq 600); do
         pgrep -u "$(id -u)" -x orca >/dev/null || break
@@ -82,11 +86,24 @@ stop() { # PID: asks the process to end, and ends it after fifteen seconds
 
 note() { printf '%s\t%s\n' "$(now)" "$1" >>"$work/steps"; }
 
+# Keys pressed before the window manager manages the screen are lost, and so are the first
+# windows' activations: wait until openbox has announced itself on the root window.
+start_openbox() { # LOG: sets openbox_pid
+    openbox >"$1" 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 100); do
+        obxprop --root 2>/dev/null | grep -q '^_NET_SUPPORTING_WM_CHECK' && return
+        sleep 0.2
+    done
+    echo "openbox did not start:" >&2
+    cat "$1" >&2
+    exit 1
+}
+
 walk() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    openbox >"$work/openbox.log" 2>&1 &
-    local openbox_pid=$!
+    start_openbox "$work/openbox.log"
     start_orca "$work/orca-prefs" "$orca_log" "$work/orca.out"
 
     note "[the program starts: the start window]"
@@ -128,6 +145,7 @@ walk() {
     press alt+F4 1 "the trait selection closes"
     press F10 1 "the menu bar"
     press Escape 1 "the menu closes"
+    sleep "${KEY_SECONDS:-2}" # the last key's words, on a machine that lags
     note "--- end"
 
     stop "$program_pid"
@@ -271,8 +289,8 @@ walk_keys_and_popups() {
     work_keys=$work/keys
     mkdir -p "$work_keys"
     : >"$work_keys/steps"
-    openbox >"$work/openbox-keys.log" 2>&1 &
-    local openbox_pid=$!
+    : >"$work_keys/tree"
+    start_openbox "$work/openbox-keys.log"
     start_orca "$work/orca-prefs-keys" "$work_keys/orca.log" "$work/orca-keys.out"
     work_saved=$work
     # press and note write to $work/steps: point them at this walk's log
@@ -286,6 +304,9 @@ walk_keys_and_popups() {
     press Return 1 "Start In English: the main window opens"
     press Tab 1 "the status line"
     press alt+z 1 "Alt+Z in the status line: types nothing"
+    # Under load, with Orca listening to the keys, Alt+Z has reached the menu bar as a tap of
+    # Alt: whichever it was, the status line has the keys again after Escape.
+    press Escape 1 "Escape: nothing open, or the menu bar lets go"
     press alt+f 1 "Alt+F: the File menu"
     press Escape 1 "Escape: back on File in the menu bar"
     press Escape 1 "Escape: the menu bar lets go"
@@ -296,15 +317,16 @@ walk_keys_and_popups() {
     press F10 1 "F10: the first menu"
     press Escape 2 "Escape twice: the menu bar lets go"
     press Menu 1 "the Menu key: the status line's context menu"
-    press Escape 1 "the context menu closes"
+    probe_tree "English: the context menu is open"
+    press Escape 1 "the Menu key's context menu closes: back in the status line"
     press shift+F10 1 "Shift+F10: the status line's context menu"
-    press Escape 1 "the context menu closes"
+    press Escape 1 "Shift+F10's context menu closes: back in the status line"
     press Tab 1 "Step 1"
     press space 1 "the step 1 window opens"
     press Tab 10 "across the tick boxes to the first descriptor"
     press Tab 2 "the second and third descriptors"
     press shift+F10 1 "Shift+F10: the descriptor's context menu"
-    press Escape 1 "the context menu closes"
+    press Escape 1 "the descriptor's context menu closes: back in the descriptor"
     press alt+F4 1 "the step window closes"
     press alt+F4 1 "the main window closes: back in the start window"
 
@@ -313,22 +335,28 @@ walk_keys_and_popups() {
     press space 1 "the Spanish main window opens"
     press Tab 1 "the status line"
     press alt+z 1 "Alt+Z in the status line: types nothing"
+    # Under load, with Orca listening to the keys, Alt+Z has reached the menu bar as a tap of
+    # Alt: whichever it was, the status line has the keys again after Escape.
+    press Escape 1 "Escape: nothing open, or the menu bar lets go"
     press alt+a 1 "Alt+A: the archivo menu"
     press Escape 1 "Escape: back on archivo in the menu bar"
     press Escape 1 "Escape: the menu bar lets go"
-    press_holding_alt e "Alt+E: the first menu with an e" "Alt+E again: the next menu with an e"
+    press alt+c 1 "Alt+C: the evaluacion cuestionario menu"
+    press alt+r 1 "Alt+R, within the open menu: the evaluacion rasgo menu"
     press Escape 1 "Escape: back on evaluacion rasgo in the menu bar"
     press Escape 1 "Escape: the menu bar lets go"
     press F10 1 "F10: the first menu"
     press Escape 2 "Escape twice: the menu bar lets go"
     press Menu 1 "the Menu key: the status line's context menu"
-    press Escape 1 "the context menu closes"
+    probe_tree "Spanish: the context menu is open"
+    press Escape 1 "the Menu key's context menu closes: back in the status line"
     press shift+F10 1 "Shift+F10: the status line's context menu"
-    press Escape 1 "the context menu closes"
+    press Escape 1 "Shift+F10's context menu closes: back in the status line"
     press Tab 1 "Paso 1"
     press space 1 "the Spanish step 1 window opens"
     press Tab 10 "to the first descriptor"
     press Tab 2 "the second and third descriptors"
+    sleep "${KEY_SECONDS:-2}" # the last key's words, on a machine that lags
     note "--- end"
 
     stop "$program_pid"
@@ -342,17 +370,25 @@ walk_keys_and_popups() {
     work=$work_saved
 }
 
-# Alt held down over two strokes of the letter: pressed again on its own, Alt closes an
-# open menu, on Windows and GNOME as here.
-press_holding_alt() { # LETTER WHAT-FIRST WHAT-SECOND
-    xdotool keydown alt
-    printf '%s\t[alt+%s: %s]\n' "$(now)" "$1" "$2" >>"$work/steps"
-    xdotool key "$1"
-    sleep 2
-    printf '%s\t[alt+%s: %s]\n' "$(now)" "$1" "$3" >>"$work/steps"
-    xdotool key "$1"
-    sleep 2
-    xdotool keyup alt
+# What AT-SPI itself shows of the program, as a screen reader's review would walk it: the
+# application's children, and each menu of a menu bar with its key binding. One line each,
+# "TITLE<tab>child<tab>ROLE<tab>NAME" and "TITLE<tab>binding<tab>MENU<tab>KEYS".
+probe_tree() { # TITLE
+    /usr/bin/python3 - "$1" "$program_pid" >>"$work_keys/tree" 2>&1 <<'PROBE' || true
+import sys
+import pyatspi
+
+title, pid = sys.argv[1], int(sys.argv[2])
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or app.get_process_id() != pid:
+        continue
+    for child in app:
+        print(f"{title}\tchild\t{child.getRoleName()}\t{child.name}")
+    for frame in app:
+        bar = pyatspi.findDescendant(frame, lambda x: x.getRole() == pyatspi.ROLE_MENU_BAR)
+        for entry in bar or []:
+            print(f"{title}\tbinding\t{entry.name}\t{entry.queryAction().getKeyBinding(0)}")
+PROBE
 }
 
 # The utterances that followed the key noted as WHAT, up to the key after next: on a busy
@@ -386,27 +422,80 @@ expect_none() { # DESCRIPTION EXTENDED-REGEX
     fi
 }
 
+expect_none_after() { # DESCRIPTION KEY-NOTE TEXT: no utterance holding the text
+    local heard
+    heard=$(heard_after "$2" | grep -F -- "$3" | head -n 1 || true)
+    if [[ -z $heard ]]; then
+        echo "ok: $1"
+    else
+        echo "HEARD: $1 (after [$2]: \"${heard#    }\")"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_in_tree() { # DESCRIPTION TITLE KIND TEXT: a line of the probe that starts so
+    holds "$1" "AT-SPI: $3 \"$4\"" grep -Fq -- "$2"$'\t'"$3"$'\t'"$4" "$work_keys/tree"
+}
+
+# A context menu opens and closes without the window being announced, by its frame or by
+# its name: its first item while it is open, then the field that has the keyboard again, as
+# when Tab entered it.
+check_context_menus() { # CLASS STEP-CLASS
+    local menu_key="the Menu key: the status line's context menu"
+    local status field window step_window
+    status="    $(designed "$1.Edit1.name") text."
+    field="    $(designed "$2.Edit3.name") text."
+    window=$(designed "$1.caption") step_window=$(designed "$2.caption")
+    expect_after "$1: the Menu key's context menu opens on its first item" "$menu_key" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
+    expect_none_after "$1: no window is announced over the Menu key's context menu, nor as it closes" "$menu_key" "$window"
+    expect_after "$1: Escape from it says the status line again" "the Menu key's context menu closes: back in the status line" "^$status\$"
+    expect_after "$1: Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
+    expect_none_after "$1: no window is announced over Shift+F10's context menu, nor as it closes" "Shift+F10: the status line's context menu" "$window"
+    expect_after "$1: Escape from it says the status line again" "Shift+F10's context menu closes: back in the status line" "^$status\$"
+    if [[ $1 == TForm1 ]]; then
+        expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
+        expect_none_after "no window is announced over a descriptor's context menu, nor as it closes" "Shift+F10: the descriptor's context menu" "$step_window"
+        expect_after "Escape from it says the descriptor again" "the descriptor's context menu closes: back in the descriptor" "^$field\$"
+    fi
+}
+
+# Each menu of the bar opens at one press of Alt and its own letter, from the field or from
+# another open menu, and AT-SPI hands out those keys as the menu's key binding.
+check_menu_keys() { # CLASS LANGUAGE-NAME TREE-TITLE
+    local menu keys
+    for menu in File1 raitEvaluatoin1 raitEvaluation1; do
+        keys=$(designed "$1.$menu.keys")
+        expect_in_tree "$1: the menu $(designed "$1.$menu.text") says its keys, $keys" "$3" binding \
+            "$(designed "$1.$menu.text")"$'\t'"$keys"
+    done
+    expect_in_tree "$1: the open context menu is among the application's children" "$3" child 'popup menu'$'\t'
+}
+
 check_keys_and_popups() {
     # The keys' walk as printed: notes in brackets, utterances indented.
     LC_ALL=C sort -s -t $'\t' -k1,1 "$work_keys/steps" "$work_keys/said" | cut -f2- >"$work_keys/walk"
+    echo "--- What AT-SPI showed"
+    cat "$work_keys/tree"
     echo "--- Checks: keys and popups"
     expect_none "Alt never types into a field" '^    (z|Z|Selection deleted\.)$'
     # Qt 6.4 gives a menu's popup the AT-SPI role "popup menu", which Orca 43 does not say
     # as the context of an item, so a menu is heard by its first item, then by its caption
     # in the menu bar when Escape closes it.
-    expect_after "Alt+F opens File on its first item" 'Alt+F: the File menu' '^    Exit\.$'
-    expect_after "... and it was File" 'Escape: back on File in the menu bar' '^    File\.$'
-    expect_after "Alt+Q opens Questionaire Evaluation on its first item" 'Alt+Q: the Questionaire Evaluation menu' '^    Step 1\.$'
-    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Escape: back on Trait Evaluation in the menu bar' '^    Trait Evaluation\.$'
-    expect_after "F10 opens File on its first item" 'F10: the first menu' '^    Exit\.$'
-    # A context menu's first item carries its key: "Select All<tab>Ctrl+A", "Seleccionar todo<tab>Control+A".
-    expect_after "the Menu key's context menu opens on its first item" "the Menu key: the status line's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
-    expect_after "Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
-    expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\t[^\t]+\+[A-Z]\.$'
-    expect_after "Spanish: Alt+A opens archivo on its first item" 'Alt+A: the archivo menu' '^    Exit\.$'
-    expect_after "... and it was archivo" 'Escape: back on archivo in the menu bar' '^    archivo\.$'
-    expect_after "Spanish: Alt+E opens evaluacion cuestionario on its first item" 'Alt+E: the first menu with an e' '^    Step 1\.$'
-    expect_after "Spanish: Alt+E, Alt held, steps on to evaluacion rasgo" 'Escape: back on evaluacion rasgo in the menu bar' '^    evaluacion rasgo\.$'
+    expect_after "Alt+F opens File on its first item" 'Alt+F: the File menu' "^    $(designed TForm1.Exit1.text)\\.$"
+    expect_after "... and it was File" 'Escape: back on File in the menu bar' "^    $(designed TForm1.File1.text)\\.$"
+    expect_after "Alt+Q opens Questionaire Evaluation on its first item" 'Alt+Q: the Questionaire Evaluation menu' "^    $(designed TForm1.Step11.text)\\.$"
+    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Escape: back on Trait Evaluation in the menu bar' "^    $(designed TForm1.raitEvaluation1.text)\\.$"
+    expect_after "F10 opens File on its first item" 'F10: the first menu' "^    $(designed TForm1.Exit1.text)\\.$"
+    expect_after "Spanish: Alt+A opens archivo on its first item" 'Alt+A: the archivo menu' "^    $(designed TForm1Esp.Exit1.text)\\.$"
+    expect_after "... and it was archivo" 'Escape: back on archivo in the menu bar' "^    $(designed TForm1Esp.File1.text)\\.$"
+    expect_after "Spanish: Alt+C opens evaluacion cuestionario on its first item" 'Alt+C: the evaluacion cuestionario menu' "^    $(designed TForm1Esp.Step11.text)\\.$"
+    expect_after "Spanish: Alt+R, Alt released between, opens evaluacion rasgo from the open menu" \
+        'Alt+R, within the open menu: the evaluacion rasgo menu' "^    $(designed TForm1Esp.Step12.text)\\.$"
+    expect_after "... and it was evaluacion rasgo" 'Escape: back on evaluacion rasgo in the menu bar' "^    $(designed TForm1Esp.raitEvaluation1.text)\\.$"
+    check_menu_keys TForm1 English "English: the context menu is open"
+    check_menu_keys TForm1Esp Spanish "Spanish: the context menu is open"
+    check_context_menus TForm1 TForm3
+    check_context_menus TForm1Esp TForm3esp
     expect_none "leaving a field says nothing of its selection" '^    Text unselected\.$'
     expect_none "entering a field says its selection once, with the field" '^    selected\.?$'
 }
@@ -446,7 +535,9 @@ trap cleanup EXIT
 "$window_oracle" >"$work/oracle"
 
 # Xvfb picks a free display itself and writes its number to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server stays as it is when its last client goes (each walk's window manager
+# and program), rather than starting over under the next walk's first keys.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break

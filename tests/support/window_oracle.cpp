@@ -106,6 +106,8 @@ struct Joins {
     const char* groupName; // a group's caption, then its options
     const char* then;      // the trait window's choices, then its Process button
 };
+// A main window's heading, then its guidance: what the window says of itself.
+constexpr const char* kHeadingThenGuidance = "%1. %2";
 constexpr Joins kEnglishJoins{"%1 or %2", "%1: %2", "%1, then %2"};
 constexpr Joins kSpanishJoins{"%1 o %2", "%1: %2", "%1, luego %2"};
 
@@ -287,7 +289,8 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
         own = {{"", "", filledIn(kEnglishJoins.either, {designedText(kind, "Button1"), designedText(kind, "Button2")})}};
         break;
     case WindowRole::Main:
-        own = {{"", "", designedText(kind, "Edit1")}, {"Edit1", textIn(kStatusName, kind.language), ""}};
+        own = {{"", "", expectedMainWindowDescription(kind, designedText(kind, "Edit1"))},
+               {"Edit1", textIn(kStatusName, kind.language), ""}};
         break;
     case WindowRole::Step:
         own = stepSpeech(kind);
@@ -306,6 +309,27 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
 std::vector<int> expectedWindowIconSizes()
 {
     return {16, 32, 48, 64, 128};
+}
+
+std::string expectedMainWindowDescription(const WindowKind& kind, const std::string& guidance)
+{
+    return filledIn(kHeadingThenGuidance, {designedText(kind, kHeading), guidance});
+}
+
+// The keys are the program's choice, not the design's: one letter a menu, none shared in a
+// bar, from a word the caption alone has (the Spanish menus share "evaluacion").
+const std::vector<ExpectedMenuKey>& menuKeysIn(Language language)
+{
+    static const std::vector<ExpectedMenuKey> english{
+        {"File1", "Alt+F", 0}, {"raitEvaluatoin1", "Alt+Q", 0}, {"raitEvaluation1", "Alt+T", 0}};
+    static const std::vector<ExpectedMenuKey> spanish{
+        {"File1", "Alt+A", 0}, {"raitEvaluatoin1", "Alt+C", 11}, {"raitEvaluation1", "Alt+R", 11}};
+    return language == kEs ? spanish : english;
+}
+
+std::vector<ExpectedMenuKey> expectedMenuKeys(const WindowKind& kind)
+{
+    return kind.role == WindowRole::Main ? menuKeysIn(kind.language) : std::vector<ExpectedMenuKey>{};
 }
 
 std::string expectedLanguageTag(const WindowKind& kind)

@@ -100,6 +100,19 @@ struct ExpectedSpeech {
 };
 std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind);
 
+// What a main window says of itself: its heading, then the guidance in its status line.
+std::string expectedMainWindowDescription(const WindowKind& kind, const std::string& guidance);
+
+// The keys that open each menu of a main window's bar, in the bar's order, as screen readers
+// say them ("Alt+C"), and which letter of the menu's caption is the access letter, shown
+// underlined while Alt is held. None for the other windows, which have no menu bar.
+struct ExpectedMenuKey {
+    std::string menu;
+    std::string keys;
+    std::size_t letter;
+};
+std::vector<ExpectedMenuKey> expectedMenuKeys(const WindowKind& kind);
+
 // The language a window's texts are handed to screen readers in (BCP 47).
 std::string expectedLanguageTag(const WindowKind& kind);
 

@@ -9,6 +9,7 @@
 //   CLASS.CONTROL.box      X Y W H       a control's place in its parent
 //   CLASS.CONTROL.text                  what a control shows
 //   CLASS.CONTROL.name / .description   what a screen reader is told of a control
+//   CLASS.MENU.keys                     the keys that open a menu of the bar ("Alt+C")
 // The results window's description is given for answers all at their first pole, as a run
 // that has ticked nothing has them.
 #include "expected_report.h"
@@ -49,6 +50,8 @@ void printWindow(const WindowKind& kind)
         print(kind, prefix + "name", expected.name);
         print(kind, prefix + "description", expected.description);
     }
+    for (const ExpectedMenuKey& menu : expectedMenuKeys(kind))
+        print(kind, menu.menu + ".keys", menu.keys);
     if (kind.role == WindowRole::Results)
         print(kind, "description", expectedResultsPurpose(velmora::AInt{}).toStdString());
 }

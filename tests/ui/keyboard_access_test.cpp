@@ -9,6 +9,7 @@
 #include "ui/windows/window_openers.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QtMath>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -40,8 +42,22 @@ char letterKey(QChar letter)
     return letter.toLower().toLatin1();
 }
 
-// The first menu of the bar whose caption starts with the same letter as this one's.
-const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu);
+// The letter of keys as a screen reader says them: "Alt+C" is c.
+char letterOf(const std::string& keys)
+{
+    return letterKey(QChar::fromLatin1(keys.back()));
+}
+
+// The keys that open a menu of the window's bar, as designed for screen readers.
+test_support::ExpectedMenuKey menuKeyOf(const WindowKind& kind, const char* menu)
+{
+    for (const test_support::ExpectedMenuKey& expected : test_support::expectedMenuKeys(kind)) {
+        if (expected.menu == menu)
+            return expected;
+    }
+    ADD_FAILURE() << kind.className << " has no keys for " << menu;
+    return {menu, "Alt+?", 0};
+}
 
 void closePopups()
 {
@@ -76,40 +92,67 @@ protected:
     QLineEdit* statusLine_ = nullptr;
 };
 
-// Where several captions start with the same letter (the Spanish "evaluacion ..."), the
-// chord steps through them in the order of the menu bar, as Windows does.
-TEST_P(MainWindowKeys, AltAndACaptionsFirstLetterOpensThatMenuOnItsFirstItem)
+// Each menu opens at one press of Alt and its letter, Alt let go before (as people press
+// it), from the field and from another open menu alike; no two menus of the bar share a
+// letter, so none is reached only by pressing a shared one again.
+TEST_P(MainWindowKeys, AltAndAMenusLetterOpensThatMenuOnItsFirstItemAtOnePress)
 {
-    for (std::size_t m = 0; m < kMenus.size(); ++m) {
-        SCOPED_TRACE(kMenus[m]);
-        QMainWindow* window = openAndFocusStatusLine();
-        ASSERT_NE(window, nullptr);
-        const QString status = statusLine_->text();
-        const QChar letter = textDesignedFor(GetParam(), kMenus[m]).at(0);
-        int presses = 1;
-        for (std::size_t earlier = 0; earlier < m; ++earlier)
-            presses += textDesignedFor(GetParam(), kMenus[earlier]).at(0).toLower() == letter.toLower() ? 1 : 0;
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    const QString status = statusLine_->text();
+    std::set<char> letters;
+    for (const char* menuName : kMenus) {
+        SCOPED_TRACE(menuName);
+        const char letter = letterOf(menuKeyOf(GetParam(), menuName).keys);
+        EXPECT_TRUE(letters.insert(letter).second) << "the letter " << letter << " opens another menu too";
+        QWidget* receiver = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : statusLine_;
+        QTest::keyClick(receiver, letter, Qt::AltModifier);
 
-        // Alt goes down once and is held: pressed alone, it closes an open menu.
-        QTest::keyClick(statusLine_, letterKey(letter), Qt::AltModifier);
-        for (int press = 1; press < presses; ++press) {
-            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-            QKeyEvent again(QEvent::KeyPress, letterKey(letter), Qt::AltModifier, QString(QLatin1Char(letterKey(letter))));
-            QCoreApplication::sendEvent(QApplication::activePopupWidget(), &again);
-        }
-
-        auto* menu = control<QMenu>(window, QString::fromLatin1(kMenus[m]));
+        auto* menu = control<QMenu>(window, QString::fromLatin1(menuName));
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(window->menuBar()->activeAction(), menu->menuAction());
         EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
         EXPECT_EQ(menu->activeAction(), firstItem(menu)) << "a screen reader hears the menu with its first item";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                  textDesignedFor(GetParam(), kMenus[m]));
-        EXPECT_EQ(statusLine_->text(), status) << "the chord typed into the status line";
+                  textDesignedFor(GetParam(), menuName));
+    }
+    EXPECT_EQ(statusLine_->text(), status) << "a chord typed into the status line";
+    closePopups();
+}
+
+// A screen reader says a menu's keys with its name in the bar ("evaluacion rasgo, Alt+R"),
+// from the key binding of the item's action, or from its accelerator text where it reads
+// that (Qt's AT-SPI bridge falls back on it); UI Automation's access key is that text.
+TEST_P(MainWindowKeys, EachMenuOfTheBarTellsScreenReadersTheKeysThatOpenIt)
+{
+    QMainWindow* window = openAndFocusStatusLine();
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), static_cast<int>(kMenus.size()));
+    for (int index = 0; index < bar->childCount(); ++index) {
+        const char* menuName = kMenus.at(static_cast<std::size_t>(index));
+        SCOPED_TRACE(menuName);
+        QAccessibleInterface* entry = bar->child(index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(QAccessible::Name), textDesignedFor(GetParam(), menuName));
+        const QString keys = QString::fromStdString(menuKeyOf(GetParam(), menuName).keys);
+        EXPECT_EQ(entry->text(QAccessible::Accelerator), keys);
+        QAccessibleActionInterface* actions = entry->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::showMenuAction()), QStringList{keys});
+        EXPECT_EQ(bar->indexOfChild(entry), index);
+        EXPECT_EQ(entry->parent()->object(), window->menuBar());
+
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        auto* menu = control<QMenu>(window, QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "the item's action opens its menu";
+        ASSERT_EQ(entry->childCount(), 1);
+        EXPECT_EQ(entry->child(0)->object(), menu);
         closePopups();
-        deleteRemainingWindows();
-        settleDeletions();
     }
 }
 
@@ -145,33 +188,35 @@ TEST_P(MainWindowKeys, OnceTheMenuBarHasTheKeyboardTheLetterAloneOpensTheMenu)
     ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
 
     const char* last = kMenus.back();
-    QTest::keyClick(window->menuBar(), letterKey(textDesignedFor(GetParam(), last).at(0)));
-    auto* menu = control<QMenu>(window, QString::fromLatin1(firstMenuWithInitialOf(GetParam(), last)));
+    QTest::keyClick(window->menuBar(), letterOf(menuKeyOf(GetParam(), last).keys));
+    auto* menu = control<QMenu>(window, QString::fromLatin1(last));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
 }
 
-// Where, in the bar's pixels, each caption's first letter stands (captions are centred in
+// Where, in the bar's pixels, each caption's access letter stands (captions are centred in
 // their items), and the row of the captions' baseline.
-struct FirstLetters {
+struct AccessLetters {
     std::vector<std::pair<int, int>> columns;
     int baseline = 0;
 };
 
-FirstLetters firstLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal pixelRatio)
+AccessLetters accessLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal pixelRatio)
 {
-    FirstLetters letters;
+    AccessLetters letters;
     const QFontMetrics metrics = bar.fontMetrics();
     const int slack = 2; // centring rounds, and an underline may reach a pixel beyond
     for (const char* menuName : kMenus) {
         const QString caption = textDesignedFor(kind, menuName);
+        const auto at = static_cast<qsizetype>(menuKeyOf(kind, menuName).letter);
         const auto* menu = bar.window()->findChild<QMenu*>(QString::fromLatin1(menuName));
         if (menu == nullptr)
             continue;
         const QRect item = bar.actionGeometry(menu->menuAction());
-        const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2;
+        const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2
+                         + metrics.horizontalAdvance(caption.left(at));
         letters.columns.emplace_back(qFloor((left - slack) * pixelRatio),
-                                     qCeil((left + metrics.horizontalAdvance(caption.left(1)) + slack) * pixelRatio));
+                                     qCeil((left + metrics.horizontalAdvance(caption.mid(at, 1)) + slack) * pixelRatio));
         letters.baseline = qCeil((item.top() + (item.height() - metrics.height()) / 2 + metrics.ascent()) * pixelRatio);
     }
     return letters;
@@ -190,10 +235,11 @@ std::set<int> columnsDifferingBelow(int row, const QImage& a, const QImage& b)
     return columns;
 }
 
-// As on Windows and GNOME: with Alt down each caption's access letter shows underlined,
-// and nothing else below the captions' baseline changes (above it, the style may shape a
-// caption anew around the mark); once Alt is up the bar is as designed.
-TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
+// As on Windows and GNOME: with Alt down each caption's access letter shows underlined (in
+// "evaluacion rasgo" the R, not the first letter), and nothing else below the captions'
+// baseline changes (above it, the style may shape a caption anew around the mark); once
+// Alt is up the bar is as designed.
+TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsAccessLetterAndOnlyThen)
 {
     QMainWindow* window = openAndFocusStatusLine();
     ASSERT_NE(window, nullptr);
@@ -213,28 +259,18 @@ TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsFirstLetterAndOnlyThen)
     EXPECT_EQ(bar->grab().toImage(), atRest) << "Alt is up: the bar is drawn as designed";
 
     ASSERT_EQ(altHeld.size(), atRest.size());
-    const FirstLetters letters = firstLettersOf(GetParam(), *bar, atRest.devicePixelRatio());
+    const AccessLetters letters = accessLettersOf(GetParam(), *bar, atRest.devicePixelRatio());
     ASSERT_EQ(letters.columns.size(), kMenus.size());
     const std::set<int> underlined = columnsDifferingBelow(letters.baseline, atRest, altHeld);
     for (const auto& [from, to] : letters.columns) {
-        SCOPED_TRACE(testing::Message() << "first letter in columns " << from << " to " << to);
+        SCOPED_TRACE(testing::Message() << "access letter in columns " << from << " to " << to);
         EXPECT_NE(underlined.lower_bound(from), underlined.lower_bound(to)) << "nothing drawn under the letter";
     }
     for (const int column : underlined) {
         EXPECT_TRUE(std::any_of(letters.columns.begin(), letters.columns.end(),
                                 [column](const auto& letter) { return letter.first <= column && column < letter.second; }))
-            << "column " << column << " changed below the baseline, outside every first letter";
+            << "column " << column << " changed below the baseline, outside every access letter";
     }
-}
-
-const char* firstMenuWithInitialOf(const WindowKind& kind, const char* menu)
-{
-    const QChar initial = textDesignedFor(kind, menu).at(0).toLower();
-    for (const char* candidate : kMenus) {
-        if (textDesignedFor(kind, candidate).at(0).toLower() == initial)
-            return candidate;
-    }
-    return menu;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainWindowKeys,
@@ -377,6 +413,158 @@ TEST_P(FieldKeys, OnlySelectionsMadeInTheFieldReachScreenReaders)
     EXPECT_NE(QApplication::focusWidget(), field);
     EXPECT_FALSE(field->hasSelectedText()) << "leaving still unselects it";
     EXPECT_EQ(reached, std::vector<bool>{false}) << "leaving the field";
+}
+
+// Opens the field's context menu as the Menu key does.
+QMenu* openContextMenu(QLineEdit& field)
+{
+    const QPoint caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, field.mapToGlobal(caret));
+    QCoreApplication::sendEvent(&field, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The open popups among the application's accessible children, as a screen reader's review
+// of the application walks them.
+std::vector<QObject*> popupsAmongTheApplicationsChildren()
+{
+    std::vector<QObject*> popups;
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    for (int index = 0; application != nullptr && index < application->childCount(); ++index) {
+        QAccessibleInterface* child = application->child(index);
+        if (child != nullptr && child->object() != nullptr && child->object()->isWidgetType()
+            && static_cast<QWidget*>(child->object())->windowType() == Qt::Popup) {
+            EXPECT_EQ(application->indexOfChild(child), index);
+            popups.push_back(child->object());
+        }
+    }
+    return popups;
+}
+
+TEST_P(FieldKeys, AnOpenContextMenuIsAmongTheApplicationsChildrenAndHasItsKeyboard)
+{
+    QLineEdit* field = tabIntoField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{});
+    QMenu* menu = openContextMenu(*field);
+    ASSERT_NE(menu, nullptr) << "no context menu opened";
+    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{menu});
+    QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(qApp)->focusChild();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->object(), menu);
+    closePopups();
+    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{});
+}
+
+// Its context is the field, as a screen reader goes from the field into the menu and back:
+// with the application as the menu's parent, Orca said the window's name on the way back.
+TEST_P(FieldKeys, AContextMenuIsTheFieldsForScreenReadersWithEveryItemInIt)
+{
+    QLineEdit* field = tabIntoField();
+    ASSERT_NE(field, nullptr);
+    QMenu* menu = openContextMenu(*field);
+    ASSERT_NE(menu, nullptr) << "no context menu opened";
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::PopupMenu);
+    ASSERT_NE(iface->parent(), nullptr);
+    EXPECT_EQ(iface->parent()->object(), field);
+
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(iface->childCount(), static_cast<int>(items.size()));
+    for (int index = 0; index < iface->childCount(); ++index) {
+        QAction* item = items.at(index);
+        SCOPED_TRACE(item->text().toStdString());
+        QAccessibleInterface* child = iface->child(index);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->object(), item);
+        EXPECT_EQ(iface->indexOfChild(child), index);
+        EXPECT_EQ(child->parent()->object(), menu);
+        EXPECT_EQ(child->role(), item->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem);
+        if (item->isSeparator())
+            continue;
+        EXPECT_EQ(child->text(QAccessible::Name), QString(item->text()).remove(QLatin1Char('&')));
+        EXPECT_EQ(child->state().disabled, !item->isEnabled());
+        EXPECT_EQ(child->state().focused, menu->activeAction() == item);
+    }
+    // The menu's first item, chosen as it opens, is the one said.
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }));
+    QAccessibleInterface* first = iface->child(static_cast<int>(items.indexOf(firstItem(menu))));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->state().focused);
+    closePopups();
+}
+
+// Asks, as the window handles the focus coming back to it, whether the activation Qt then
+// raises reaches screen readers.
+class ActivationProbe final : public QObject {
+public:
+    explicit ActivationProbe(QWidget& widget) : widget_(widget), window_(*widget.windowHandle())
+    {
+        window_.installEventFilter(this);
+    }
+    ~ActivationProbe() override { window_.removeEventFilter(this); }
+
+    // The platform hands the window the focus, as it does when a popup gives back the
+    // keyboard, or takes it away for the popup; whether the activation Qt raises with it
+    // reached screen readers.
+    bool focusComesBack() { return focusChanges(QEvent::FocusIn); }
+    bool focusGoesToAPopup() { return focusChanges(QEvent::FocusOut); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == &window_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            // Qt raises it for the window's widget (QWidgetWindow) or the platform window.
+            QAccessible::State active;
+            active.active = true;
+            const QAccessibleStateChangeEvent forWidget(&widget_, active);
+            const QAccessibleStateChangeEvent forWindow(&window_, active);
+            EXPECT_EQ(reachesAssistiveTechnology(forWidget), reachesAssistiveTechnology(forWindow));
+            reached_ = reachesAssistiveTechnology(forWidget);
+            asked_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool focusChanges(QEvent::Type type)
+    {
+        asked_ = false;
+        QFocusEvent change(type, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&window_, &change);
+        EXPECT_TRUE(asked_) << "the focus change did not reach the window";
+        return reached_;
+    }
+
+    QWidget& widget_;
+    QWindow& window_;
+    bool asked_ = false;
+    bool reached_ = false;
+};
+
+// Orca said the window ("… frame" and what the window says of itself) over an open context
+// menu and as it closed: the platform's focus went between the popup and the window, and Qt
+// called each return an activation. The window never stopped being the active one.
+TEST_P(FieldKeys, AContextMenuOpeningAndClosingIsNoActivationOfItsWindow)
+{
+    QLineEdit* field = tabIntoField();
+    ASSERT_NE(field, nullptr);
+    QWidget* window = field->window();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    ActivationProbe probe(*window);
+
+    ASSERT_NE(openContextMenu(*field), nullptr);
+    EXPECT_FALSE(probe.focusGoesToAPopup()) << "as the menu opens";
+    EXPECT_FALSE(probe.focusComesBack()) << "with the menu open";
+    closePopups();
+    EXPECT_FALSE(probe.focusComesBack()) << "as the menu closes";
+
+    // Coming back from another window is an activation, and is announced.
+    QWidget* other = test_support::openWindowOf(test_support::everyWindowKind().front(), P2);
+    activate(other);
+    ASSERT_EQ(QApplication::activeWindow(), other);
+    EXPECT_TRUE(probe.focusComesBack()) << "coming back from another window";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FieldKeys, ::testing::ValuesIn(everyFirstField()), fieldName);

@@ -44,13 +44,13 @@ QString designedName(const WindowKind& kind, const std::string& controlName)
     return {};
 }
 
-WindowKind traitWindowKind(Language language)
+WindowKind kindIn(WindowRole role, Language language)
 {
-    for (const WindowKind& kind : test_support::windowKindsIn(WindowRole::Trait)) {
+    for (const WindowKind& kind : test_support::windowKindsIn(role)) {
         if (kind.language == language)
             return kind;
     }
-    ADD_FAILURE() << "no trait window kind";
+    ADD_FAILURE() << "no window kind in that role and language";
     return {};
 }
 
@@ -137,8 +137,20 @@ TEST_P(MainWindowForScreenReaders, ANewGuidanceBecomesTheWindowsDescription)
     const QString opening = accessible(window)->text(QAccessible::Description);
     click(window, QStringLiteral("Button2"));
     const QString guidance = control<QLineEdit>(window, QStringLiteral("Edit1"))->text();
-    EXPECT_NE(guidance, opening);
-    EXPECT_EQ(accessible(window)->text(QAccessible::Description), guidance);
+    const WindowKind kind = kindIn(WindowRole::Main, GetParam());
+    EXPECT_EQ(guidance.toStdString(), test_support::expectedStatusAfter(GetParam(), "Button2"));
+    EXPECT_NE(accessible(window)->text(QAccessible::Description), opening);
+    EXPECT_EQ(accessible(window)->text(QAccessible::Description).toStdString(),
+              test_support::expectedMainWindowDescription(kind, guidance.toStdString()));
+}
+
+// The heading ("Welcome", "Beinvenida") is a label, never focused: the window says it.
+TEST_P(MainWindowForScreenReaders, SaysItsHeadingAsItOpens)
+{
+    QWidget* window = openMainWindow(GetParam(), P2);
+    const WindowKind kind = kindIn(WindowRole::Main, GetParam());
+    EXPECT_TRUE(accessible(window)->text(QAccessible::Description).startsWith(textDesignedFor(kind, "Label1")))
+        << accessible(window)->text(QAccessible::Description).toStdString();
 }
 
 TEST_P(MainWindowForScreenReaders, F10OpensTheFirstMenuAndEscapeClosesIt)
@@ -172,7 +184,7 @@ class TraitGroups : public GuiTest, public ::testing::WithParamInterface<Languag
 TEST_P(TraitGroups, EachGroupIsNamedByItsCaptionAndItsTwoPoles)
 {
     QWidget* window = openTraitWindow(GetParam(), P2);
-    const WindowKind kind = traitWindowKind(GetParam());
+    const WindowKind kind = kindIn(WindowRole::Trait, GetParam());
     for (int group = 1; group <= 4; ++group) {
         SCOPED_TRACE(group);
         const std::string name = "RadioGroup" + std::to_string(group);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -10,13 +12,74 @@
 namespace velmora::ui {
 namespace {
 
-// The caption with a mnemonic mark before its access letter; a '&' of its own stays a '&'.
-QString markedCaption(const QString& caption)
+// A run of letters in a caption, where it starts and case-folded.
+struct Word {
+    qsizetype start;
+    QString folded;
+};
+
+QList<Word> wordsOf(const QString& caption)
 {
-    QString marked = caption;
-    marked.replace(QLatin1Char('&'), QLatin1String("&&"));
-    if (!accessLetterOf(caption).isNull())
-        marked.prepend(QLatin1Char('&'));
+    QList<Word> words;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (!caption.at(at).isLetter())
+            continue;
+        if (at == 0 || !caption.at(at - 1).isLetter())
+            words.append(Word{at, QString()});
+        words.last().folded += caption.at(at).toCaseFolded();
+    }
+    return words;
+}
+
+bool sharedWithAnother(const Word& word, qsizetype own, const QList<QList<Word>>& everyCaption)
+{
+    for (qsizetype other = 0; other < everyCaption.size(); ++other) {
+        for (const Word& theirs : everyCaption.at(other)) {
+            if (other != own && theirs.folded == word.folded)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Where a caption's letter may come from, best first: initials of the words it alone has,
+// initials of its other words, then every letter.
+QList<qsizetype> candidatesOf(const QString& caption, qsizetype own, const QList<QList<Word>>& everyCaption)
+{
+    QList<qsizetype> distinctive;
+    QList<qsizetype> shared;
+    for (const Word& word : everyCaption.at(own))
+        (sharedWithAnother(word, own, everyCaption) ? shared : distinctive).append(word.start);
+    QList<qsizetype> candidates = distinctive + shared;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at).isLetter())
+            candidates.append(at);
+    }
+    return candidates;
+}
+
+// The bar's menu captions, in its order, and which of them the entry is.
+QStringList menuCaptionsOf(const QMenuBar& menuBar)
+{
+    QStringList captions;
+    for (const QAction* entry : menuBar.actions()) {
+        if (entry->menu() != nullptr)
+            captions.append(entry->text());
+    }
+    return captions;
+}
+
+// The caption with a mnemonic mark before its access letter; a '&' of its own stays a '&'.
+QString markedCaption(const QString& caption, qsizetype letterAt)
+{
+    QString marked;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (at == letterAt)
+            marked += QLatin1Char('&');
+        marked += caption.at(at);
+        if (caption.at(at) == QLatin1Char('&'))
+            marked += QLatin1Char('&');
+    }
     return marked;
 }
 
@@ -39,7 +102,7 @@ public:
             return;
         }
         QStyleOptionMenuItem marked(*item);
-        marked.text = markedCaption(item->text);
+        marked.text = markedCaption(item->text, positionOf(item->text));
         QProxyStyle::drawControl(element, &marked, painter, widget);
     }
 
@@ -90,6 +153,15 @@ private:
 
     bool shown() const { return altHeld_ || menuBar_.hasFocus(); }
 
+    qsizetype positionOf(const QString& caption) const
+    {
+        for (const QAction* entry : menuBar_.actions()) {
+            if (entry->menu() != nullptr && entry->text() == caption)
+                return accessLetterIn(menuBar_, *entry).position;
+        }
+        return -1;
+    }
+
     void setAltHeld(bool held)
     {
         if (held == altHeld_)
@@ -104,11 +176,46 @@ private:
 
 } // namespace
 
-QChar accessLetterOf(const QString& caption)
+QList<AccessLetter> accessLettersOf(const QStringList& captions)
 {
-    if (caption.isEmpty() || !caption.at(0).isLetter())
+    QList<QList<Word>> everyCaption;
+    for (const QString& caption : captions)
+        everyCaption.append(wordsOf(caption));
+    QList<AccessLetter> letters;
+    QList<QChar> taken;
+    for (qsizetype own = 0; own < captions.size(); ++own) {
+        AccessLetter chosen;
+        for (const qsizetype at : candidatesOf(captions.at(own), own, everyCaption)) {
+            const QChar letter = captions.at(own).at(at).toCaseFolded();
+            if (!taken.contains(letter)) {
+                chosen = {letter, at};
+                taken.append(letter);
+                break;
+            }
+        }
+        letters.append(chosen);
+    }
+    return letters;
+}
+
+AccessLetter accessLetterIn(const QMenuBar& menuBar, const QAction& entry)
+{
+    const QStringList captions = menuCaptionsOf(menuBar);
+    qsizetype index = 0;
+    for (const QAction* each : menuBar.actions()) {
+        if (each == &entry)
+            return entry.menu() != nullptr ? accessLettersOf(captions).value(index) : AccessLetter{};
+        index += each->menu() != nullptr ? 1 : 0;
+    }
+    return {};
+}
+
+QString accessKeysOf(const AccessLetter& letter)
+{
+    if (letter.letter.isNull())
         return {};
-    return caption.at(0).toCaseFolded();
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.letter.toUpper().unicode())))
+        .toString(QKeySequence::NativeText);
 }
 
 void showAccessLettersOnAlt(QMenuBar& menuBar)

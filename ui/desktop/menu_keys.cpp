@@ -12,22 +12,24 @@
 namespace velmora::ui {
 namespace {
 
-// Opens the menu bar's menus by their captions' first letters.
+// Opens the menu bar's menus by their access letters (access_letters.h).
 class MenuLetters final : public QObject {
 public:
     explicit MenuLetters(QMenuBar& menuBar) : QObject(&menuBar), menuBar_(menuBar)
     {
         std::set<char16_t> letters;
         for (QAction* entry : menuBar.actions()) {
-            if (entry->menu() == nullptr || accessLetterOf(entry->text()).isNull())
+            const QChar letter = accessLetterIn(menuBar, *entry).letter;
+            if (letter.isNull())
                 continue;
             entry->menu()->installEventFilter(this);
             // Qt names a menu's popup by its window title, which a menu never shows: the
             // caption is its name, for a screen reader's "where am I" and UI Automation.
             entry->menu()->setAccessibleName(entry->text());
-            letters.insert(accessLetterOf(entry->text()).unicode());
+            letters.insert(letter.unicode());
         }
-        // One chord per letter: several menus may share it, and then it steps through them.
+        // One chord per letter. The letters differ (access_letters.h); were a letter ever
+        // shared, its chord would step through the menus that share it, as Windows does.
         for (const char16_t letter : letters) {
             const QKeySequence chord(QKeyCombination(Qt::AltModifier, Qt::Key(QChar(letter).toUpper().unicode())));
             auto* shortcut = new QShortcut(chord, menuBar.window());
@@ -55,11 +57,11 @@ protected:
         const bool alone = key.modifiers() == Qt::NoModifier && receiver == &menuBar_;
         if (key.text().size() != 1 || !(withAlt || alone))
             return false;
-        return openNextMenu(accessLetterOf(key.text()));
+        return openNextMenu(key.text().at(0).toCaseFolded());
     }
 
 private:
-    // The next menu after the open one whose caption starts with the letter, round the bar.
+    // The next menu after the open one that the letter opens, round the bar.
     bool openNextMenu(QChar letter)
     {
         if (letter.isNull())
@@ -70,7 +72,7 @@ private:
         for (qsizetype step = 1; step <= count; ++step) {
             QAction* entry = entries.at((current + step + count) % count);
             if (entry->menu() != nullptr && entry->isVisible() && entry->isEnabled()
-                && accessLetterOf(entry->text()) == letter) {
+                && accessLetterIn(menuBar_, *entry).letter == letter) {
                 open(*entry);
                 return true;
             }

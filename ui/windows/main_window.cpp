@@ -55,8 +55,9 @@ MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
         styleWelcomeLabel(*ui_->Label1);
         placeAsDesigned(*this);
         connectCommands();
-        // The guidance is the window's description: screen readers read it with the window.
-        connect(ui_->Edit1, &QLineEdit::textChanged, this, &QWidget::setAccessibleDescription);
+        // The heading and the guidance are the window's description: screen readers read it
+        // with the window, and the heading, a label, is no tab stop and was never heard.
+        connect(ui_->Edit1, &QLineEdit::textChanged, this, &MainWindow::describeWithGuidance);
         setStatus(status_.created);
         openMenusFromKeyboard(*menuBar());
         return *ui_->Button1;
@@ -88,6 +89,11 @@ void MainWindow::connectCommands()
     connect(ui_->Step12, &QAction::triggered, this, &MainWindow::Button7Click);
     connect(ui_->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
     connect(ui_->Exit1, &QAction::triggered, this, &MainWindow::Button1Click);
+}
+
+void MainWindow::describeWithGuidance(const QString& guidance)
+{
+    setAccessibleDescription(QStringLiteral("%1. %2").arg(ui_->Label1->text(), guidance));
 }
 
 void MainWindow::setStatus(const QString& text)

@@ -39,6 +39,7 @@ private:
     void stepButtonClick(int step);
     void stepMenuClick(int step);
     void setStatus(const QString& text);
+    void describeWithGuidance(const QString& guidance);
 
     // The status lines in the window's language, looked up while it is built.
     struct Status {

@@ -8,16 +8,34 @@
 // day); the factory with the last of the interfaces it hands out.
 #include "ui/workarounds/accessibility.h"
 
+#include "ui/desktop/accessible_menu.h"
+#include "ui/workarounds/accessible_context_menu.h"
 #include "ui/workarounds/accessible_line_edit.h"
 #include "ui/workarounds/accessible_option_group.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace velmora::ui {
 namespace {
+
+// A menu of the menu bar, or an item of a context menu; Qt's own for the others. Qt asks
+// for a menu item's interface before it makes its own (getOrCreateMenu).
+QAccessibleInterface* menuEntryFor(QAction& action)
+{
+    const QObjectList owners = action.associatedObjects();
+    for (QObject* owner : owners) {
+        if (auto* menuBar = qobject_cast<QMenuBar*>(owner); menuBar != nullptr && action.menu() != nullptr)
+            return new MenuBarEntryAccessible(*menuBar, action);
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu != nullptr && isContextMenu(*menu))
+            return new ContextMenuItemAccessible(*menu, action);
+    }
+    return nullptr;
+}
 
 // Qt asks for each class of an object's ancestry, most derived first, and takes the first
 // answer; it asks the factories installed last first.
@@ -37,6 +55,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QLineEdit"))
         return new LineEditAccessible(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QAction"))
+        return menuEntryFor(*static_cast<QAction*>(object));
+    if (className == QLatin1String("QMenu") && isContextMenu(*static_cast<QMenu*>(object)))
+        return new ContextMenuAccessible(*static_cast<QMenu*>(object));
+    if (className == QLatin1String("QApplication"))
+        return new ApplicationAccessible;
     return nullptr;
 }
 

@@ -10,6 +10,8 @@
 // Qt stops raising them.
 #include "ui/workarounds/focus_selection.h"
 
+#include "ui/workarounds/popup_focus.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -40,6 +42,15 @@ class FocusChangeMark final : public QObject {
 public:
     explicit FocusChangeMark(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(kMarkName)); }
 
+    // Delivers an event with the handler that holds events back installed meanwhile.
+    void deliverHoldingBack(QObject& receiver, QEvent* event)
+    {
+        const bool installedHere = holdBack();
+        QCoreApplication::sendEvent(&receiver, event);
+        if (installedHere)
+            stopHoldingBack();
+    }
+
     // The handler ours was installed over, while ours is installed: null where Qt
     // itself hands events to the platform's bridge.
     QAccessible::UpdateHandler handlerBelow() const { return below_; }
@@ -52,10 +63,7 @@ protected:
             return false;
         const QPointer<QObject> field(receiver);
         field->setProperty(kTakingFocus, true);
-        const bool installedHere = holdBack();
-        QCoreApplication::sendEvent(field, event);
-        if (installedHere)
-            stopHoldingBack();
+        deliverHoldingBack(*field, event);
         if (field)
             field->setProperty(kTakingFocus, QVariant());
         return true;
@@ -109,10 +117,21 @@ void passOnUnlessHeldBack(QAccessibleEvent* event)
 
 bool reachesAssistiveTechnology(const QAccessibleEvent& event)
 {
+    if (reactivatesTheActiveWindow(event))
+        return false;
     if (event.type() != QAccessible::TextSelectionChanged)
         return true;
     const QObject* source = event.object();
     return source == nullptr || !source->property(kTakingFocus).toBool();
+}
+
+void deliverHoldingBack(QObject& receiver, QEvent* event)
+{
+    auto* mark = qApp->findChild<FocusChangeMark*>(QLatin1String(kMarkName), Qt::FindDirectChildrenOnly);
+    if (mark != nullptr)
+        mark->deliverHoldingBack(receiver, event);
+    else
+        QCoreApplication::sendEvent(&receiver, event);
 }
 
 void keepFocusSelectionsFromScreenReaders(QApplication& app)

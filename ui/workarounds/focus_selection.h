@@ -1,6 +1,8 @@
 #pragma once
 
 class QAccessibleEvent;
+class QEvent;
+class QObject;
 class QApplication;
 
 namespace velmora::ui {
@@ -16,7 +18,13 @@ namespace velmora::ui {
 // change, over whichever one was there, and hands every other event on to that one.
 void keepFocusSelectionsFromScreenReaders(QApplication& app);
 
-// Whether the event is passed on to assistive technology.
+// Whether the event is passed on to assistive technology: neither such a selection change
+// nor a window's activation that popup_focus.h holds back.
 bool reachesAssistiveTechnology(const QAccessibleEvent& event);
+
+// Delivers an event to its receiver with the program's update handler installed over the
+// one there meanwhile, so that what the delivery raises reaches screen readers only as
+// reachesAssistiveTechnology says.
+void deliverHoldingBack(QObject& receiver, QEvent* event);
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include "ui/workarounds/accessibility.h"
 #include "ui/workarounds/focus_selection.h"
+#include "ui/workarounds/popup_focus.h"
 #include "ui/workarounds/window_state_guard.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void installApplicationWorkarounds(QApplication& app)
 {
     installAccessibleInterfaces();
     keepFocusSelectionsFromScreenReaders(app);
+    keepPopupsFromAnnouncingTheirWindow(app);
 }
 
 void installWindowWorkarounds(QWidget& window)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleApplication>
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class QAction;
+class QMenuBar;
+
+namespace velmora::ui {
+
+// A menu of the menu bar as screen readers see it: as Qt's own item, but with the keys that
+// open it, "Alt+C", as its action's key binding (which Qt's AT-SPI bridge hands out) and its
+// accelerator text (which it falls back on, as does UI Automation), where Qt's item finds
+// none, the captions carrying no '&' (access_letters.h).
+class MenuBarEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry);
+
+    bool isValid() const override;
+    QObject* object() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QAction> entry_;
+};
+
+// The application as screen readers see it: Qt's, whose children are the top-level
+// windows but never a popup (QAccessibleApplication leaves out every window of type
+// Qt::Popup), so an open menu was in no one's children and a screen reader's review of
+// the application could not find it. Here the open popups come after the windows.
+class ApplicationAccessible final : public QAccessibleApplication {
+public:
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* focusChild() const override;
+};
+
+} // namespace velmora::ui

@@ -1,0 +1,209 @@
+// Answers: Qt's own interface for a context menu has the window for its parent and its
+// items are made only inside Qt, so Orca said the window's name as the menu closed; and
+// Qt's application interface leaves out every popup, so an open menu was in no one's
+// children (accessible_menu.h's ApplicationAccessible).
+// Seen on: Qt 6.4.2 (Debian 12) with Orca 43.1.
+// Can go: once Qt gives a context menu the control it was opened for as its parent, and
+// lists open popups among the application's children.
+#include "ui/workarounds/accessible_context_menu.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace velmora::ui {
+namespace {
+
+// An item's text as shown: its mnemonic marks left out, a doubled '&' shown once.
+QString shownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at) == QLatin1Char('&') && at + 1 < text.size())
+            ++at;
+        shown += text.at(at);
+    }
+    return shown;
+}
+
+// The keys that choose the item: its shortcut, else Alt and its mnemonic letter, as Qt's own.
+QString keysOf(const QAction& item)
+{
+    if (!item.shortcut().isEmpty())
+        return item.shortcut().toString(QKeySequence::NativeText);
+    const QString text = item.text();
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text.at(at) == QLatin1Char('&') && text.at(at + 1) != QLatin1Char('&'))
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + text.at(at + 1).toUpper();
+        if (text.at(at) == QLatin1Char('&'))
+            ++at;
+    }
+    return {};
+}
+
+} // namespace
+
+bool isContextMenu(const QMenu& menu)
+{
+    const QObjectList owners = menu.menuAction()->associatedObjects();
+    return std::none_of(owners.begin(), owners.end(), [](const QObject* owner) {
+        return qobject_cast<const QMenuBar*>(owner) != nullptr || qobject_cast<const QMenu*>(owner) != nullptr;
+    });
+}
+
+ContextMenuAccessible::ContextMenuAccessible(QMenu& menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
+
+QMenu& ContextMenuAccessible::menu() const
+{
+    return static_cast<QMenu&>(*widget());
+}
+
+QAccessibleInterface* ContextMenuAccessible::parent() const
+{
+    QWidget* control = menu().parentWidget();
+    return control != nullptr ? QAccessible::queryAccessibleInterface(control) : QAccessibleWidget::parent();
+}
+
+int ContextMenuAccessible::childCount() const
+{
+    return static_cast<int>(menu().actions().size());
+}
+
+QAccessibleInterface* ContextMenuAccessible::child(int index) const
+{
+    const QList<QAction*> items = menu().actions();
+    return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+}
+
+int ContextMenuAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (child == nullptr)
+        return -1;
+    return static_cast<int>(menu().actions().indexOf(qobject_cast<QAction*>(child->object())));
+}
+
+QAccessibleInterface* ContextMenuAccessible::childAt(int x, int y) const
+{
+    QAction* item = menu().actionAt(menu().mapFromGlobal(QPoint(x, y)));
+    return item != nullptr && !item->isSeparator() ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+QString ContextMenuAccessible::text(QAccessible::Text t) const
+{
+    const QString text = QAccessibleWidget::text(t);
+    return text.isEmpty() && t == QAccessible::Name ? menu().windowTitle() : text;
+}
+
+ContextMenuItemAccessible::ContextMenuItemAccessible(QMenu& menu, QAction& item) : menu_(&menu), item_(&item) {}
+
+bool ContextMenuItemAccessible::isValid() const
+{
+    return !menu_.isNull() && !item_.isNull();
+}
+
+QObject* ContextMenuItemAccessible::object() const
+{
+    return item_;
+}
+
+QAccessibleInterface* ContextMenuItemAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(menu_);
+}
+
+QAccessibleInterface* ContextMenuItemAccessible::child(int index) const
+{
+    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(item_->menu()) : nullptr;
+}
+
+int ContextMenuItemAccessible::childCount() const
+{
+    return isValid() && item_->menu() != nullptr ? 1 : 0;
+}
+
+int ContextMenuItemAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child != nullptr && childCount() == 1 && child->object() == item_->menu() ? 0 : -1;
+}
+
+QAccessibleInterface* ContextMenuItemAccessible::childAt(int x, int y) const
+{
+    QAccessibleInterface* submenu = child(0);
+    return submenu != nullptr && submenu->rect().contains(x, y) ? submenu : nullptr;
+}
+
+QString ContextMenuItemAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return shownText(item_->text());
+    case QAccessible::Accelerator:
+        return keysOf(*item_);
+    default:
+        return {};
+    }
+}
+
+void ContextMenuItemAccessible::setText(QAccessible::Text, const QString&) {}
+
+QRect ContextMenuItemAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    return menu_->actionGeometry(item_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::Role ContextMenuItemAccessible::role() const
+{
+    return isValid() && item_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+}
+
+QAccessible::State ContextMenuItemAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid())
+        return state;
+    state.invisible = !menu_->isVisible() || !item_->isVisible();
+    state.focused = menu_->activeAction() == item_;
+    state.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu_) != 0;
+    state.disabled = item_->isSeparator() || !item_->isEnabled();
+    state.checkable = item_->isCheckable();
+    state.checked = item_->isChecked();
+    return state;
+}
+
+void* ContextMenuItemAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+QStringList ContextMenuItemAccessible::actionNames() const
+{
+    if (!isValid() || item_->isSeparator())
+        return {};
+    return {item_->menu() != nullptr ? showMenuAction() : pressAction()};
+}
+
+void ContextMenuItemAccessible::doAction(const QString& actionName)
+{
+    if (!isValid() || !item_->isEnabled())
+        return;
+    if (actionName == pressAction())
+        item_->trigger();
+    else if (actionName == showMenuAction())
+        menu_->setActiveAction(item_);
+}
+
+// As Qt's own item: none; screen readers fall back on the accelerator text.
+QStringList ContextMenuItemAccessible::keyBindingsForAction(const QString&) const
+{
+    return {};
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace velmora::ui {
+
+// A menu opened over a control (a field's context menu), not from a menu bar or a menu.
+bool isContextMenu(const QMenu& menu);
+
+// A context menu as screen readers see it: as Qt's own, but inside the window, as a child of
+// the control it was opened for. Qt makes every popup's parent the application, as for a
+// window of its own, so Orca, going from the menu back to the field, said the window's name
+// as the context between the two; here the field is the menu's context, and nothing is said
+// of the window. (The application lists the open popups among its children all the same,
+// accessible_menu.h, where a screen reader's review looks for them.)
+class ContextMenuAccessible final : public QAccessibleWidget {
+public:
+    explicit ContextMenuAccessible(QMenu& menu);
+
+    QAccessibleInterface* parent() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+
+private:
+    QMenu& menu() const;
+};
+
+// An item of a context menu, as Qt's own menu item is, which cannot be reached to be made.
+class ContextMenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ContextMenuItemAccessible(QMenu& menu, QAction& item);
+
+    bool isValid() const override;
+    QObject* object() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> item_;
+};
+
+} // namespace velmora::ui
