@@ -127,7 +127,9 @@ bool reachesAssistiveTechnology(const QAccessibleEvent& event)
 
 void deliverHoldingBack(QObject& receiver, QEvent* event)
 {
-    auto* mark = qApp->findChild<FocusChangeMark*>(QLatin1String(kMarkName), Qt::FindDirectChildrenOnly);
+    // Found by name: a class without Q_OBJECT is no type findChild may be asked for.
+    auto* mark = static_cast<FocusChangeMark*>(
+        qApp->findChild<QObject*>(QLatin1String(kMarkName), Qt::FindDirectChildrenOnly));
     if (mark != nullptr)
         mark->deliverHoldingBack(receiver, event);
     else
