@@ -139,12 +139,17 @@ TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
 // its Process: the answers reach the record, and every window opened on the way.
 TEST_F(WaylandTest, AWholeRunWorks)
 {
+    const QString mainClass = windowClass(WindowRole::Main, Language::English);
+    const QString stepClass = windowClass(WindowRole::Step, Language::English, 1);
+    const QString resultsClass = windowClass(WindowRole::Results, Language::English);
+    const QString traitClass = windowClass(WindowRole::Trait, Language::English);
+
     QWidget* start = openWindow<StartWindow>(P2);
     waitUntilShown(start);
-    QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* main = windowOpenedBy(mainClass, [&] { click(start, QStringLiteral("Button1")); });
     waitUntilShown(main);
 
-    QWidget* step = windowOpenedBy(QStringLiteral("TForm3"), [&] { click(main, QStringLiteral("Button2")); });
+    QWidget* step = windowOpenedBy(stepClass, [&] { click(main, QStringLiteral("Button2")); });
     waitUntilShown(step);
     const test_support::ShownTexts shown = test_support::readShownTexts(*step);
     for (int row : {2, 3, 4, 6, 7})
@@ -156,15 +161,15 @@ TEST_F(WaylandTest, AWholeRunWorks)
     settleDeletions();
     EXPECT_EQ(P2[1], *pole);
 
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    QWidget* results = windowOpenedBy(resultsClass, [&] { click(main, QStringLiteral("Button6")); });
     waitUntilShown(results);
     EXPECT_EQ(memoOpening(*results), expectedMemoOpening(P2));
 
-    QWidget* traits = windowOpenedBy(QStringLiteral("TForm9"), [&] { click(main, QStringLiteral("Button7")); });
+    QWidget* traits = windowOpenedBy(traitClass, [&] { click(main, QStringLiteral("Button7")); });
     waitUntilShown(traits);
     for (int group = 1; group <= 4; ++group)
         click(traits, QStringLiteral("RadioGroup%1Item1").arg(group));
-    QWidget* report = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(traits, QStringLiteral("Button1")); });
+    QWidget* report = windowOpenedBy(resultsClass, [&] { click(traits, QStringLiteral("Button1")); });
     waitUntilShown(report);
     EXPECT_EQ(P2, (AInt{{1, 1, 1, 1}}));
     EXPECT_EQ(memoOpening(*report), expectedMemoOpening(P2));
