@@ -5,8 +5,6 @@
 // where no single check could see it.
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "ui/desktop/window_support.h"
-#include "ui/windows/start_window.h"
 #include "window_oracle.h"
 
 #include <QGuiApplication>
@@ -126,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, WaylandWindow, ::testing::ValuesIn(everyWind
 // window still comes back to its designed size in the normal state.
 TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
 {
-    QWidget* start = openWindow<StartWindow>(P2);
+    QWidget* start = test_support::openStartWindow(P2);
     waitUntilShown(start);
     const QSize designed = start->size();
     start->windowHandle()->setWindowStates(Qt::WindowFullScreen);
@@ -144,7 +142,7 @@ TEST_F(WaylandTest, AWholeRunWorks)
     const QString resultsClass = windowClass(WindowRole::Results, Language::English);
     const QString traitClass = windowClass(WindowRole::Trait, Language::English);
 
-    QWidget* start = openWindow<StartWindow>(P2);
+    QWidget* start = test_support::openStartWindow(P2);
     waitUntilShown(start);
     QWidget* main = windowOpenedBy(mainClass, [&] { click(start, QStringLiteral("Button1")); });
     waitUntilShown(main);
