@@ -12,7 +12,8 @@ namespace velmora::bench {
 // by the uic-generated code on a bare widget in the designed font, with its picture set
 // as plain Qt sets one, and no logic, placement, fitting or language. Being built from
 // the very form the window is built from, a baseline cannot drift from its window. Each
-// opens shown and frees itself when closed, like the program's windows.
+// opens shown and frees itself when closed, like the program's windows but its start
+// window, which lives as long as the run.
 
 // The start-up baseline: a bare window of the start window's size showing its picture.
 QWidget* openBarePictureWindow();

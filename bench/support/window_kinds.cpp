@@ -2,9 +2,10 @@
 
 #include "form_baselines.h"
 #include "report/report.h"
-#include "ui/windows/start_window.h"
+// The tests' opener of the start window, by its full path: this folder's window_kinds.h
+// has the same name.
+#include "tests/support/window_kinds.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
 
 #include <QString>
 
@@ -41,9 +42,12 @@ void addLanguageKinds(std::vector<WindowPair>& kinds, AInt& P2, Language languag
                      [] { return openTraitForm(); }});
 }
 
+// As the program opens it: shown, and not freed when it closes (closing it ends the run;
+// the program frees the windows left once its event loop has ended), so that an opening
+// costs here what it costs there.
 QWidget* openStartWindow(AInt& P2)
 {
-    return ui::openWindow<ui::StartWindow>(P2);
+    return test_support::openStartWindow(P2);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ class QWidget;
 namespace velmora::bench {
 
 // One kind of window, opened the program's way and as its form equivalent.
-// Both openers show the window, which frees itself when closed.
+// Both openers show the window. Each frees itself when closed, but our start window,
+// which lives until the run ends, as in the program (closeAndDestroy frees it).
 struct WindowPair {
     std::string name;
     std::function<QWidget*()> openOurs;

@@ -63,7 +63,10 @@ TimedOpening timeFirstPaint(WindowPaintWatch& watch, const std::function<QWidget
 
 void closeAndDestroy(QWidget* window)
 {
+    const bool freesItself = window->testAttribute(Qt::WA_DeleteOnClose);
     window->close();
+    if (!freesItself)
+        window->deleteLater(); // the start window, which the program frees only at the end of its run
     // What the closing posted is handled now, not charged to the next opening.
     test_support::settleDeletions();
 }

@@ -45,7 +45,8 @@ struct TimedOpening {
 };
 TimedOpening timeFirstPaint(WindowPaintWatch& watch, const std::function<QWidget*()>& open);
 
-// Closes a window that frees itself when closed, and lets it be destroyed now.
+// Closes a window and lets it be destroyed now: as it frees itself when closed, or, for one
+// that does not (the start window), freed here.
 void closeAndDestroy(QWidget* window);
 
 } // namespace velmora::bench

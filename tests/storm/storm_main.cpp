@@ -3,9 +3,9 @@
 #include "app/app_setup.h"
 #include "gui_events.h"
 #include "qt_messages.h"
-#include "ui/windows/start_window.h"
 #include "storm.h"
 #include "storm_options.h"
+#include "window_kinds.h"
 #include "window_registry.h"
 
 #include <QApplication>
@@ -20,8 +20,7 @@ velmora::storm::StormSummary runStorm(const velmora::storm::StormOptions& option
     velmora::AInt P2{};
     velmora::storm::WindowRegistry registry(P2);
     // Opened as the program opens it: not freed on close, for closing it ends the run.
-    auto* startWindow = new velmora::ui::StartWindow(P2);
-    startWindow->show();
+    velmora::test_support::openStartWindow(P2);
     velmora::test_support::settleDeletions();
 
     QElapsedTimer clock;

@@ -1,7 +1,10 @@
 // Prints the record of the design for the scripts that drive the real program from outside
 // (tools/test-windows.sh, tools/windows-screenshots.sh, tools/check-screen-reader.sh), so
 // that they spell no caption, text or position of their own. One fact a line, its key, a
-// tab, then its value or its numbers separated by tabs:
+// tab, then its value or its numbers separated by tabs; a window's role comes first:
+//   CLASS.role                          start, main, step, results or trait: which window
+//                                       the class is, so that a script need not spell it
+//   CLASS.step                          a step window's step, 1 to 4
 //   CLASS.caption                       the window's title
 //   CLASS.frame            X Y W H       its designed position and client size
 //   CLASS.language                      the language its texts are handed over in
@@ -36,8 +39,28 @@ std::string numbers(const QRect& box)
            + std::to_string(box.height());
 }
 
+const char* roleName(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Start:
+        return "start";
+    case WindowRole::Main:
+        return "main";
+    case WindowRole::Step:
+        return "step";
+    case WindowRole::Results:
+        return "results";
+    case WindowRole::Trait:
+        return "trait";
+    }
+    return "";
+}
+
 void printWindow(const WindowKind& kind)
 {
+    print(kind, "role", roleName(kind.role));
+    if (kind.role == WindowRole::Step)
+        print(kind, "step", std::to_string(kind.step));
     print(kind, "caption", expectedCaption(kind));
     print(kind, "frame", numbers(QRect(kind.designedPosition, kind.clientSize)));
     print(kind, "language", expectedLanguageTag(kind));

@@ -5,8 +5,6 @@
 // where no single check could see it.
 #include "expected_answers.h"
 #include "gui_test_support.h"
-#include "ui/desktop/window_support.h"
-#include "ui/windows/start_window.h"
 #include "window_oracle.h"
 
 #include <QGuiApplication>
@@ -126,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, WaylandWindow, ::testing::ValuesIn(everyWind
 // window still comes back to its designed size in the normal state.
 TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
 {
-    QWidget* start = openWindow<StartWindow>(P2);
+    QWidget* start = test_support::openStartWindow(P2);
     waitUntilShown(start);
     const QSize designed = start->size();
     start->windowHandle()->setWindowStates(Qt::WindowFullScreen);
@@ -139,12 +137,17 @@ TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
 // its Process: the answers reach the record, and every window opened on the way.
 TEST_F(WaylandTest, AWholeRunWorks)
 {
-    QWidget* start = openWindow<StartWindow>(P2);
+    const QString mainClass = windowClass(WindowRole::Main, Language::English);
+    const QString stepClass = windowClass(WindowRole::Step, Language::English, 1);
+    const QString resultsClass = windowClass(WindowRole::Results, Language::English);
+    const QString traitClass = windowClass(WindowRole::Trait, Language::English);
+
+    QWidget* start = test_support::openStartWindow(P2);
     waitUntilShown(start);
-    QWidget* main = windowOpenedBy(QStringLiteral("TForm1"), [&] { click(start, QStringLiteral("Button1")); });
+    QWidget* main = windowOpenedBy(mainClass, [&] { click(start, QStringLiteral("Button1")); });
     waitUntilShown(main);
 
-    QWidget* step = windowOpenedBy(QStringLiteral("TForm3"), [&] { click(main, QStringLiteral("Button2")); });
+    QWidget* step = windowOpenedBy(stepClass, [&] { click(main, QStringLiteral("Button2")); });
     waitUntilShown(step);
     const test_support::ShownTexts shown = test_support::readShownTexts(*step);
     for (int row : {2, 3, 4, 6, 7})
@@ -156,15 +159,15 @@ TEST_F(WaylandTest, AWholeRunWorks)
     settleDeletions();
     EXPECT_EQ(P2[1], *pole);
 
-    QWidget* results = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(main, QStringLiteral("Button6")); });
+    QWidget* results = windowOpenedBy(resultsClass, [&] { click(main, QStringLiteral("Button6")); });
     waitUntilShown(results);
     EXPECT_EQ(memoOpening(*results), expectedMemoOpening(P2));
 
-    QWidget* traits = windowOpenedBy(QStringLiteral("TForm9"), [&] { click(main, QStringLiteral("Button7")); });
+    QWidget* traits = windowOpenedBy(traitClass, [&] { click(main, QStringLiteral("Button7")); });
     waitUntilShown(traits);
     for (int group = 1; group <= 4; ++group)
         click(traits, QStringLiteral("RadioGroup%1Item1").arg(group));
-    QWidget* report = windowOpenedBy(QStringLiteral("TForm7"), [&] { click(traits, QStringLiteral("Button1")); });
+    QWidget* report = windowOpenedBy(resultsClass, [&] { click(traits, QStringLiteral("Button1")); });
     waitUntilShown(report);
     EXPECT_EQ(P2, (AInt{{1, 1, 1, 1}}));
     EXPECT_EQ(memoOpening(*report), expectedMemoOpening(P2));

@@ -2,6 +2,8 @@
 
 #include "window_kinds.h"
 
+#include <QString>
+
 namespace velmora::ui::gui_test {
 
 using test_support::everyWindowKind;
@@ -17,10 +19,10 @@ enum class EnterEffect {
 
 // The push button a keyboard user presses first in a window of some kind, and what it does.
 struct FirstButton {
-    const char* button;   // the first push button in tab order
-    int tabsToButton;     // Tab presses from the opening focus to that button
+    const char* button; // the first push button in tab order
+    int tabsToButton;   // Tab presses from the opening focus to that button
     EnterEffect effect;
-    const char* opens;    // for OpensWindow
+    QString opens; // for OpensWindow: the class of the window it opens, as the oracle names it
 };
 
 FirstButton firstButtonOf(const WindowKind& kind);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace velmora::ui {
 namespace {
 
@@ -10,6 +12,12 @@ struct Session {
     SessionEnvironment environment;
     bool windowCanOpen;
 };
+
+// In test output and CTest's test names: the case's name, not its bytes.
+void PrintTo(const Session& session, std::ostream* out)
+{
+    *out << session.name;
+}
 
 const Session kSessions[] = {
     {"X11", {QString(), QStringLiteral(":0"), QString()}, true},
@@ -73,6 +81,11 @@ struct FailedStartCase {
     const char* notSaid; // and one it must not
 };
 
+void PrintTo(const FailedStartCase& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
 const FailedStartCase kFailedStarts[] = {
     {"WaylandSessionWithoutPlugin", {QString(), QString(), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland,
      "qt6-wayland", "platform named"},
@@ -115,6 +128,11 @@ struct PlatformChoice {
     SessionEnvironment environment;
     const char* preferred; // empty: Qt's own choice
 };
+
+void PrintTo(const PlatformChoice& choice, std::ostream* out)
+{
+    *out << choice.name;
+}
 
 const PlatformChoice kPlatformChoices[] = {
     {"XWaylandBesideWayland", {QString(), QStringLiteral(":0"), QStringLiteral("wayland-0")}, "xcb;wayland"},

@@ -44,21 +44,6 @@ QString designedName(const WindowKind& kind, const std::string& controlName)
     return {};
 }
 
-WindowKind kindIn(WindowRole role, Language language)
-{
-    for (const WindowKind& kind : test_support::windowKindsIn(role)) {
-        if (kind.language == language)
-            return kind;
-    }
-    ADD_FAILURE() << "no window kind in that role and language";
-    return {};
-}
-
-std::string className(const ::testing::TestParamInfo<WindowKind>& info)
-{
-    return info.param.className;
-}
-
 std::string languageName(const ::testing::TestParamInfo<Language>& info)
 {
     return info.param == Language::Spanish ? "Spanish" : "English";
@@ -124,7 +109,7 @@ TEST_P(EveryWindow, EveryControlCarriesTheLanguageOfItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(test_support::everyWindowKind()),
-                         className);
+                         kindName);
 
 class MainWindowForScreenReaders : public GuiTest, public ::testing::WithParamInterface<Language> {};
 
@@ -137,7 +122,7 @@ TEST_P(MainWindowForScreenReaders, ANewGuidanceBecomesTheWindowsDescription)
     const QString opening = accessible(window)->text(QAccessible::Description);
     click(window, QStringLiteral("Button2"));
     const QString guidance = control<QLineEdit>(window, QStringLiteral("Edit1"))->text();
-    const WindowKind kind = kindIn(WindowRole::Main, GetParam());
+    const WindowKind& kind = test_support::windowKind(WindowRole::Main, GetParam());
     EXPECT_EQ(guidance.toStdString(), test_support::expectedStatusAfter(GetParam(), "Button2"));
     EXPECT_NE(accessible(window)->text(QAccessible::Description), opening);
     EXPECT_EQ(accessible(window)->text(QAccessible::Description).toStdString(),
@@ -148,7 +133,7 @@ TEST_P(MainWindowForScreenReaders, ANewGuidanceBecomesTheWindowsDescription)
 TEST_P(MainWindowForScreenReaders, SaysItsHeadingAsItOpens)
 {
     QWidget* window = openMainWindow(GetParam(), P2);
-    const WindowKind kind = kindIn(WindowRole::Main, GetParam());
+    const WindowKind& kind = test_support::windowKind(WindowRole::Main, GetParam());
     EXPECT_TRUE(accessible(window)->text(QAccessible::Description).startsWith(textDesignedFor(kind, "Label1")))
         << accessible(window)->text(QAccessible::Description).toStdString();
 }
@@ -184,7 +169,7 @@ class TraitGroups : public GuiTest, public ::testing::WithParamInterface<Languag
 TEST_P(TraitGroups, EachGroupIsNamedByItsCaptionAndItsTwoPoles)
 {
     QWidget* window = openTraitWindow(GetParam(), P2);
-    const WindowKind kind = kindIn(WindowRole::Trait, GetParam());
+    const WindowKind& kind = test_support::windowKind(WindowRole::Trait, GetParam());
     for (int group = 1; group <= 4; ++group) {
         SCOPED_TRACE(group);
         const std::string name = "RadioGroup" + std::to_string(group);

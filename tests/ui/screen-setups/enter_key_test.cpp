@@ -51,7 +51,7 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
     std::unique_ptr<QSignalSpy> exits;
     if (auto* main = qobject_cast<MainWindow*>(window.data()))
         exits = std::make_unique<QSignalSpy>(main, &MainWindow::exitRequested);
-    const std::vector<QWidget*> before = openWindows(QString::fromLatin1(firstButtonOf(kind).opens ? firstButtonOf(kind).opens : ""));
+    const std::vector<QWidget*> before = openWindows(firstButtonOf(kind).opens);
 
     QTest::keyClick(button, enter.key, enter.modifiers);
     settleDeletions();
@@ -59,7 +59,7 @@ TEST_P(EnterKeyTest, EnterPressesTheFocusedButton)
     EXPECT_EQ(clicks.count(), 1) << "one press, one click";
     switch (firstButtonOf(kind).effect) {
     case EnterEffect::OpensWindow:
-        EXPECT_EQ(openWindows(QString::fromLatin1(firstButtonOf(kind).opens)).size(), before.size() + 1);
+        EXPECT_EQ(openWindows(firstButtonOf(kind).opens).size(), before.size() + 1);
         break;
     case EnterEffect::StoresFirstPoleAndCloses: {
         AInt expected{{1, 1, 1, 1}};
