@@ -40,10 +40,10 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
     -no-feature-xml
-    # Without Direct2D, Gui leaves out the DirectWrite font database that the windows
-    # platform plugin links when DirectWrite 3 is on; the GDI font engine, Qt 6.4's
-    # default on Windows, serves instead.
-    -no-feature-direct2d -no-feature-directwrite3
+    # The GDI font database and engine, which the windows were designed with: Qt 6.8's
+    # windows platform takes the DirectWrite database where DirectWrite 3 is on. (Qt 6.8's
+    # Gui compiles neither without DirectWrite nor with DirectWrite but without Direct2D.)
+    -no-feature-directwrite3
     # Debian's repacked source lacks wintab.h, which tablet events need.
     -no-feature-tabletevent
     # What the program and its tests never use (docs/continuous-integration.md): a third
