@@ -42,31 +42,10 @@ void placeWindow(QWidget& window, QPoint designedPosition, QSize clientSize)
     window.move(keptInside(wantedFrame, screen->availableGeometry()));
 }
 
-namespace {
-
-// A fixed-size window's frame: title, menu, minimise and close; no maximise and no full
-// screen button, since nothing in the windows follows a resize. X11 window managers
-// and Windows take these hints together with the equal minimum and maximum size.
-// (Qt's own Wayland title bar draws a maximise button whatever the hints; what happens
-// when it is clicked is ui/workarounds/window_state_guard.cpp's concern.)
-constexpr Qt::WindowFlags kFixedSizeFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                            | Qt::WindowCloseButtonHint;
-
-} // namespace
-
 void fixWindowSize(QWidget& window, QSize clientSize)
 {
     // Nothing in the windows follows a resize, so none is offered.
     window.setFixedSize(clientSize);
-    if (window.windowFlags() != kFixedSizeFrame) {
-        // Before the window exists on the screen, the flags are only stored, to be read
-        // when it is made; setWindowFlags would re-parent the window for nothing.
-        if (window.testAttribute(Qt::WA_WState_Created))
-            window.setWindowFlags(kFixedSizeFrame);
-        else
-            window.overrideWindowFlags(kFixedSizeFrame);
-    }
 }
 
 void placeAsDesigned(QWidget& window)

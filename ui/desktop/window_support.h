@@ -23,14 +23,19 @@ void applyBaseFont(QWidget& window);
 // A window's heading: its base font at kHeadingFontPixels.
 void applyHeadingFont(QLabel& heading);
 
-// What every window is made with. Its frame's buttons are set by fixWindowSize, which
-// each window calls before it is first shown.
-inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window;
+// Every window's frame, given to it as it is made: title, menu, minimise and close; no
+// maximise and no full screen button, since each window keeps its designed size
+// (fixWindowSize). X11 window managers and Windows take these hints together with the
+// equal minimum and maximum size. (Qt's own Wayland title bar draws a maximise button
+// whatever the hints; what happens when it is clicked is ui/workarounds/window_state_guard.cpp's
+// concern.) The one place the frame's buttons are decided.
+inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
 
-// Keeps a window at its designed client size for good: fixed, offering neither maximise
-// nor full screen in its frame. The one place where a window's fixed size and its
-// frame's buttons are decided (under Wayland, ui/workarounds/window_state_guard.h also
-// brings it back from either state should the compositor set it anyway).
+// Keeps a window at its designed client size for good, which its frame (kWindowFrame)
+// offers no button to change (under Wayland, ui/workarounds/window_state_guard.h also
+// brings it back should the compositor maximise it or make it full screen anyway).
 void fixWindowSize(QWidget& window, QSize clientSize);
 
 // A window opens with its designed client size, fixed (fixWindowSize), at its designed
