@@ -18,6 +18,17 @@ void pressFocusedButtonOnEnter(QWidget& window)
 
 } // namespace
 
+void showDesign(QWidget& window, QLabel& picture, const WindowDesign& design)
+{
+    showPicture(picture, design.picture);
+    if (!design.captionValue.isNull())
+        fillCaption(window, design.captionValue);
+    if (design.place)
+        placeWindow(window, design.place->position, design.place->clientSize);
+    else
+        placeAsDesigned(window);
+}
+
 void finishWindow(QWidget& window, QWidget& firstFocus, Language language)
 {
     focusOnOpen(firstFocus);

@@ -10,9 +10,7 @@ namespace velmora::ui {
 ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
     : FormWindow(parent)
 {
-    build(kResultsWindowClass.english, Language::English, [this, &P2]() -> QWidget& {
-        showPicture(*ui_->Image1, ":/pictures/results.jpg");
-        placeAsDesigned(*this);
+    build({kResultsWindowClass.english, Language::English, ":/pictures/results.jpg"}, [this, &P2]() -> QWidget& {
         connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
         FormCreate(P2);
         describeResult(P2);
