@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/descriptor_banks.h"
+#include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_language.h"
 #include "ui/desktop/window_support.h"
 

@@ -4,6 +4,7 @@
 #include "ui_main_window.h"
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/menu_keys.h"
+#include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "ui/windows/class_names.h"
 #include "ui/windows/step_window_layout.h"
 #include "ui_step_window.h"
-#include "ui/desktop/window_support.h"
+#include "ui/desktop/window_fonts.h"
 
 #include <array>
 
