@@ -7,8 +7,6 @@
 
 class QLabel;
 
-#include <utility>
-
 namespace velmora::ui {
 
 // Every window's frame, given to it as it is made: title, menu, minimise and close; no
@@ -43,15 +41,5 @@ void showPicture(QLabel& picture, const char* resource);
 
 // Keyboard focus starts on this control when its window is shown.
 void focusOnOpen(QWidget& control);
-
-// Creates a window that frees itself when closed, and shows it.
-template <typename Window, typename... Args>
-Window* openWindow(Args&&... args)
-{
-    auto* window = new Window(std::forward<Args>(args)...);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
-}
 
 } // namespace velmora::ui
