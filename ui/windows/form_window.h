@@ -3,7 +3,6 @@
 #include "core/descriptor_banks.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_language.h"
-#include "ui/desktop/window_support.h"
 
 #include <QLabel>
 #include <QPoint>
@@ -15,6 +14,17 @@
 #include <optional>
 
 namespace velmora::ui {
+
+// Every window's frame, given to it as it is made: title, menu, minimise and close; no
+// maximise and no full screen button, since nothing in the windows follows a resize and
+// each keeps its designed client size for good (showDesign). X11 window managers and
+// Windows take these hints together with the equal minimum and maximum size. (Qt's own
+// Wayland title bar draws a maximise button whatever the hints; what happens when it is
+// clicked is ui/workarounds/window_state_guard.cpp's concern.) The one place the frame's
+// buttons are decided.
+inline constexpr Qt::WindowFlags kWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
 
 // Where a window opens and how large its client area is: its designed position on the
 // screen (the top-left corner of its frame) and its client size.
@@ -38,8 +48,11 @@ struct WindowDesign {
     std::optional<WindowPlace> place = std::nullopt;
 };
 
-// Every window's design, shown as soon as its form's controls exist: its background picture,
-// its caption filled in, and its place on the screen at its designed, fixed size.
+// Every window's design, shown as soon as its form's controls exist: its background picture
+// at the screens' density, its caption filled in, and its client size, fixed for good (under
+// Wayland, ui/workarounds/window_state_guard.h also brings it back should the compositor
+// maximise the window or make it full screen anyway), at its designed position or as near
+// to it as keeps its whole frame on the screen.
 void showDesign(QWidget& window, QLabel& picture, const WindowDesign& design);
 
 // The end of every window's building, once its own parts are in place: keyboard focus

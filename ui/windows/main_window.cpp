@@ -5,7 +5,6 @@
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/menu_keys.h"
 #include "ui/desktop/window_fonts.h"
-#include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

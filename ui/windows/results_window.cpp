@@ -3,7 +3,6 @@
 #include "ui/windows/class_names.h"
 #include "report/report.h"
 #include "ui_results_window.h"
-#include "ui/desktop/window_support.h"
 
 namespace velmora::ui {
 

@@ -4,7 +4,6 @@
 #include "ui/windows/class_names.h"
 #include "ui_start_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
