@@ -25,8 +25,7 @@ QList<QWidget*> openPopups()
 } // namespace
 
 MenuBarEntryAccessible::MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry) : MenuEntryAccessible(menuBar, entry)
-{
-}
+{}
 
 QMenuBar* MenuBarEntryAccessible::menuBar() const
 {
