@@ -1,6 +1,6 @@
 #include "form_baselines.h"
 
-#include "ui/desktop/window_support.h"
+#include "ui/desktop/window_fonts.h"
 #include "ui/windows/step_window_layout.h"
 #include "ui_main_window.h"
 #include "ui_results_window.h"

@@ -24,44 +24,12 @@ QList<QWidget*> openPopups()
 
 } // namespace
 
-MenuBarEntryAccessible::MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry) : menuBar_(&menuBar), entry_(&entry)
-{
-}
+MenuBarEntryAccessible::MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry) : MenuEntryAccessible(menuBar, entry)
+{}
 
-bool MenuBarEntryAccessible::isValid() const
+QMenuBar* MenuBarEntryAccessible::menuBar() const
 {
-    return !menuBar_.isNull() && !entry_.isNull();
-}
-
-QObject* MenuBarEntryAccessible::object() const
-{
-    return entry_;
-}
-
-QAccessibleInterface* MenuBarEntryAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(menuBar_);
-}
-
-QAccessibleInterface* MenuBarEntryAccessible::child(int index) const
-{
-    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(entry_->menu()) : nullptr;
-}
-
-int MenuBarEntryAccessible::childCount() const
-{
-    return isValid() && entry_->menu() != nullptr ? 1 : 0;
-}
-
-int MenuBarEntryAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return child != nullptr && childCount() == 1 && child->object() == entry_->menu() ? 0 : -1;
-}
-
-QAccessibleInterface* MenuBarEntryAccessible::childAt(int x, int y) const
-{
-    QAccessibleInterface* menu = child(0);
-    return menu != nullptr && menu->rect().contains(x, y) ? menu : nullptr;
+    return static_cast<QMenuBar*>(container());
 }
 
 QString MenuBarEntryAccessible::text(QAccessible::Text t) const
@@ -70,21 +38,19 @@ QString MenuBarEntryAccessible::text(QAccessible::Text t) const
         return {};
     switch (t) {
     case QAccessible::Name:
-        return entry_->text();
+        return entry()->text();
     case QAccessible::Accelerator:
-        return accessKeysOf(accessLetterIn(*menuBar_, *entry_));
+        return accessKeysOf(accessLetterIn(*menuBar(), *entry()));
     default:
         return {};
     }
 }
 
-void MenuBarEntryAccessible::setText(QAccessible::Text, const QString&) {}
-
 QRect MenuBarEntryAccessible::rect() const
 {
     if (!isValid())
         return {};
-    return menuBar_->actionGeometry(entry_).translated(menuBar_->mapToGlobal(QPoint(0, 0)));
+    return menuBar()->actionGeometry(entry()).translated(menuBar()->mapToGlobal(QPoint(0, 0)));
 }
 
 QAccessible::Role MenuBarEntryAccessible::role() const
@@ -97,18 +63,13 @@ QAccessible::State MenuBarEntryAccessible::state() const
     QAccessible::State state;
     if (!isValid())
         return state;
-    state.invisible = !menuBar_->isVisible() || !entry_->isVisible();
-    state.disabled = !entry_->isEnabled();
-    state.focused = menuBar_->activeAction() == entry_;
+    state.invisible = !menuBar()->isVisible() || !entry()->isVisible();
+    state.disabled = !entry()->isEnabled();
+    state.focused = menuBar()->activeAction() == entry();
     state.hasPopup = true;
-    state.expanded = entry_->menu() != nullptr && entry_->menu()->isVisible();
-    state.hotTracked = menuBar_->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
+    state.expanded = entry()->menu() != nullptr && entry()->menu()->isVisible();
+    state.hotTracked = menuBar()->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
     return state;
-}
-
-void* MenuBarEntryAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
 }
 
 QStringList MenuBarEntryAccessible::actionNames() const
@@ -119,12 +80,12 @@ QStringList MenuBarEntryAccessible::actionNames() const
 // As Qt's item does: the menu opens, or closes when open.
 void MenuBarEntryAccessible::doAction(const QString& actionName)
 {
-    if (!isValid() || !entry_->isEnabled() || actionName != showMenuAction())
+    if (!isValid() || !entry()->isEnabled() || actionName != showMenuAction())
         return;
-    if (entry_->menu() != nullptr && entry_->menu()->isVisible())
-        entry_->menu()->hide();
+    if (entry()->menu() != nullptr && entry()->menu()->isVisible())
+        entry()->menu()->hide();
     else
-        menuBar_->setActiveAction(entry_);
+        menuBar()->setActiveAction(entry());
 }
 
 QStringList MenuBarEntryAccessible::keyBindingsForAction(const QString& actionName) const

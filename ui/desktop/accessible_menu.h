@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAccessibleActionInterface>
+#include "ui/desktop/accessible_menu_entry.h"
+
 #include <QAccessibleApplication>
-#include <QAccessibleInterface>
-#include <QPointer>
 
 class QAction;
 class QMenuBar;
@@ -14,31 +13,21 @@ namespace velmora::ui {
 // open it, "Alt+C", as its action's key binding (which Qt's AT-SPI bridge hands out) and its
 // accelerator text (which it falls back on, as does UI Automation), where Qt's item finds
 // none, the captions carrying no '&' (access_letters.h).
-class MenuBarEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuBarEntryAccessible final : public MenuEntryAccessible {
 public:
     MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPointer<QMenuBar> menuBar_;
-    QPointer<QAction> entry_;
+    QMenuBar* menuBar() const;
 };
 
 // The application as screen readers see it: Qt's, whose children are the top-level

@@ -29,6 +29,16 @@ QMargins frameMarginsOf(const QWidget& window)
 
 } // namespace
 
+QPoint openingPosition(QPoint designedPosition, QSize clientSize)
+{
+    const QScreen* screen = screenFor(designedPosition);
+    if (screen == nullptr)
+        return designedPosition;
+    // A window reaching past the screen edge could not be answered: it is moved just enough.
+    const QRect wantedFrame(designedPosition, clientSize.grownBy(expectedFrameMargins()));
+    return keptInside(wantedFrame, screen->availableGeometry());
+}
+
 QPoint keptInside(const QRect& wanted, const QRect& available)
 {
     return {keptInside(wanted.x(), wanted.width(), available.x(), available.width()),

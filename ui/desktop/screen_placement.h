@@ -3,10 +3,16 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 
 namespace velmora::ui {
+
+// Where a window of this client size, designed to open at this position, opens: there,
+// or as near to it as keeps its whole frame on the screen under the position (else the
+// primary screen).
+QPoint openingPosition(QPoint designedPosition, QSize clientSize);
 
 // Where a window frame asked for at `wanted` opens: exactly there when it lies inside
 // `available`, else moved just far enough to lie inside. A frame larger than the area

@@ -4,7 +4,7 @@
 #include "ui_main_window.h"
 #include "ui/windows/window_openers.h"
 #include "ui/desktop/menu_keys.h"
-#include "ui/desktop/window_support.h"
+#include "ui/desktop/window_fonts.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -49,11 +49,9 @@ void styleWelcomeLabel(QLabel& label)
 MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
     : FormWindow(parent), language_(language), P2_(P2)
 {
-    build(kMainWindowClass.in(language), language, [this]() -> QWidget& {
+    build({kMainWindowClass.in(language), language, ":/pictures/main.jpg"}, [this]() -> QWidget& {
         status_ = statusInItsLanguage();
-        showPicture(*ui_->Image1, ":/pictures/main.jpg");
         styleWelcomeLabel(*ui_->Label1);
-        placeAsDesigned(*this);
         connectCommands();
         // The heading and the guidance are the window's description: screen readers read it
         // with the window, and the heading, a label, is no tab stop and was never heard.

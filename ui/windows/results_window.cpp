@@ -3,16 +3,13 @@
 #include "ui/windows/class_names.h"
 #include "report/report.h"
 #include "ui_results_window.h"
-#include "ui/desktop/window_support.h"
 
 namespace velmora::ui {
 
 ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
     : FormWindow(parent)
 {
-    build(kResultsWindowClass.english, Language::English, [this, &P2]() -> QWidget& {
-        showPicture(*ui_->Image1, ":/pictures/results.jpg");
-        placeAsDesigned(*this);
+    build({kResultsWindowClass.english, Language::English, ":/pictures/results.jpg"}, [this, &P2]() -> QWidget& {
         connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);
         FormCreate(P2);
         describeResult(P2);

@@ -4,7 +4,6 @@
 #include "ui/windows/class_names.h"
 #include "ui_start_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,10 +13,9 @@ namespace velmora::ui {
 StartWindow::StartWindow(AInt& P2, QWidget* parent)
     : FormWindow(parent), P2_(P2)
 {
-    build(kStartWindowClass.english, Language::English, [this]() -> QWidget& {
-        showPicture(*ui_->Image1, ":/pictures/start.jpg");
-        fillCaption(*this, QString::fromLatin1(kVersion));
-        placeAsDesigned(*this);
+    const WindowDesign design{kStartWindowClass.english, Language::English, ":/pictures/start.jpg",
+                              QString::fromLatin1(kVersion)};
+    build(design, [this]() -> QWidget& {
         // What the window is for, read with it as it opens: the choice its two buttons offer.
         setAccessibleDescription(QStringLiteral("%1 or %2").arg(ui_->Button1->text(), ui_->Button2->text()));
         connect(ui_->Button1, &QPushButton::clicked, this, &StartWindow::Button1Click);

@@ -3,7 +3,7 @@
 #include "ui/windows/class_names.h"
 #include "ui/windows/step_window_layout.h"
 #include "ui_step_window.h"
-#include "ui/desktop/window_support.h"
+#include "ui/desktop/window_fonts.h"
 
 #include <array>
 
@@ -17,13 +17,18 @@ constexpr char kRowLetters[] = "abcdefghi";
 StepWindow::StepWindow(Language language, int step, AInt& P2, QWidget* parent)
     : FormWindow(parent), language_(language), step_(step), P2_(P2)
 {
-    build(kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language), language, [this]() -> QWidget& {
+    // The form names no picture and no size of its own: the step's layout gives them, so each
+    // step decodes only the picture it shows.
+    const StepLayout& layout = kStepLayouts.at(static_cast<std::size_t>(step - 1));
+    const WindowDesign design{kStepWindowClasses.at(static_cast<std::size_t>(step - 1)).in(language), language,
+                              layout.pictureResource, QString::number(step),
+                              WindowPlace{layout.position, layout.clientSize}};
+    build(design, [this]() -> QWidget& {
         boxes_ = {{ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3, ui_->CheckBox4, ui_->CheckBox5, ui_->CheckBox6,
                    ui_->CheckBox7, ui_->CheckBox8, ui_->CheckBox9}};
         fields_ = {{ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7, ui_->Edit8,
                     ui_->Edit9}};
         applyHeadingFont(*ui_->Label1);
-        fillCaption(*this, QString::number(step_));
         // Read out with the window as it opens, since the focus starts on Submit below it.
         setAccessibleDescription(ui_->Label1->text());
         applyLayout();
@@ -38,10 +43,7 @@ StepWindow::~StepWindow() = default;
 void StepWindow::applyLayout()
 {
     const StepLayout& layout = kStepLayouts.at(static_cast<std::size_t>(step_ - 1));
-    placeWindow(*this, layout.position, layout.clientSize);
     ui_->Image1->setGeometry(layout.picture);
-    // The form names no picture of its own, so each step decodes only the one it shows.
-    showPicture(*ui_->Image1, layout.pictureResource);
     ui_->Button1->setGeometry(layout.submitButton);
 
     // The form draws the English rows; the Spanish boxes and fields are lower.

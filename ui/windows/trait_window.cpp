@@ -4,7 +4,6 @@
 #include "ui/windows/class_names.h"
 #include "ui_trait_window.h"
 #include "ui/windows/window_openers.h"
-#include "ui/desktop/window_support.h"
 
 #include <QCoreApplication>
 
@@ -17,10 +16,9 @@ namespace velmora::ui {
 TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
     : FormWindow(parent), P2_(P2)
 {
-    build(kTraitWindowClass.in(language), language, [this]() -> QWidget& {
-        showPicture(*ui_->Image1, ":/pictures/trait.jpg");
-        fillCaption(*this, QString::fromLatin1(kVersion));
-        placeAsDesigned(*this);
+    const WindowDesign design{kTraitWindowClass.in(language), language, ":/pictures/trait.jpg",
+                              QString::fromLatin1(kVersion)};
+    build(design, [this]() -> QWidget& {
         groupOptions();
         describeGroups();
         connect(ui_->Button1, &QPushButton::clicked, this, &TraitWindow::Button1Click);

@@ -4,9 +4,22 @@
 #include "ui/windows/results_window.h"
 #include "ui/windows/step_window.h"
 #include "ui/windows/trait_window.h"
-#include "ui/desktop/window_support.h"
+
+#include <utility>
 
 namespace velmora::ui {
+namespace {
+
+template <typename Window, typename... Args>
+Window* openWindow(Args&&... args)
+{
+    auto* window = new Window(std::forward<Args>(args)...);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+} // namespace
 
 QWidget* openMainWindow(Language language, AInt& P2)
 {

@@ -98,42 +98,11 @@ QString ContextMenuAccessible::text(QAccessible::Text t) const
     return text.isEmpty() && t == QAccessible::Name ? menu().windowTitle() : text;
 }
 
-ContextMenuItemAccessible::ContextMenuItemAccessible(QMenu& menu, QAction& item) : menu_(&menu), item_(&item) {}
+ContextMenuItemAccessible::ContextMenuItemAccessible(QMenu& menu, QAction& item) : MenuEntryAccessible(menu, item) {}
 
-bool ContextMenuItemAccessible::isValid() const
+QMenu* ContextMenuItemAccessible::menu() const
 {
-    return !menu_.isNull() && !item_.isNull();
-}
-
-QObject* ContextMenuItemAccessible::object() const
-{
-    return item_;
-}
-
-QAccessibleInterface* ContextMenuItemAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(menu_);
-}
-
-QAccessibleInterface* ContextMenuItemAccessible::child(int index) const
-{
-    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(item_->menu()) : nullptr;
-}
-
-int ContextMenuItemAccessible::childCount() const
-{
-    return isValid() && item_->menu() != nullptr ? 1 : 0;
-}
-
-int ContextMenuItemAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return child != nullptr && childCount() == 1 && child->object() == item_->menu() ? 0 : -1;
-}
-
-QAccessibleInterface* ContextMenuItemAccessible::childAt(int x, int y) const
-{
-    QAccessibleInterface* submenu = child(0);
-    return submenu != nullptr && submenu->rect().contains(x, y) ? submenu : nullptr;
+    return static_cast<QMenu*>(container());
 }
 
 QString ContextMenuItemAccessible::text(QAccessible::Text t) const
@@ -142,26 +111,24 @@ QString ContextMenuItemAccessible::text(QAccessible::Text t) const
         return {};
     switch (t) {
     case QAccessible::Name:
-        return shownText(item_->text());
+        return shownText(entry()->text());
     case QAccessible::Accelerator:
-        return keysOf(*item_);
+        return keysOf(*entry());
     default:
         return {};
     }
 }
 
-void ContextMenuItemAccessible::setText(QAccessible::Text, const QString&) {}
-
 QRect ContextMenuItemAccessible::rect() const
 {
     if (!isValid())
         return {};
-    return menu_->actionGeometry(item_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    return menu()->actionGeometry(entry()).translated(menu()->mapToGlobal(QPoint(0, 0)));
 }
 
 QAccessible::Role ContextMenuItemAccessible::role() const
 {
-    return isValid() && item_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    return isValid() && entry()->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
 }
 
 QAccessible::State ContextMenuItemAccessible::state() const
@@ -169,35 +136,30 @@ QAccessible::State ContextMenuItemAccessible::state() const
     QAccessible::State state;
     if (!isValid())
         return state;
-    state.invisible = !menu_->isVisible() || !item_->isVisible();
-    state.focused = menu_->activeAction() == item_;
-    state.hotTracked = menu_->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu_) != 0;
-    state.disabled = item_->isSeparator() || !item_->isEnabled();
-    state.checkable = item_->isCheckable();
-    state.checked = item_->isChecked();
+    state.invisible = !menu()->isVisible() || !entry()->isVisible();
+    state.focused = menu()->activeAction() == entry();
+    state.hotTracked = menu()->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu()) != 0;
+    state.disabled = entry()->isSeparator() || !entry()->isEnabled();
+    state.checkable = entry()->isCheckable();
+    state.checked = entry()->isChecked();
     return state;
-}
-
-void* ContextMenuItemAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
 }
 
 QStringList ContextMenuItemAccessible::actionNames() const
 {
-    if (!isValid() || item_->isSeparator())
+    if (!isValid() || entry()->isSeparator())
         return {};
-    return {item_->menu() != nullptr ? showMenuAction() : pressAction()};
+    return {entry()->menu() != nullptr ? showMenuAction() : pressAction()};
 }
 
 void ContextMenuItemAccessible::doAction(const QString& actionName)
 {
-    if (!isValid() || !item_->isEnabled())
+    if (!isValid() || !entry()->isEnabled())
         return;
     if (actionName == pressAction())
-        item_->trigger();
+        entry()->trigger();
     else if (actionName == showMenuAction())
-        menu_->setActiveAction(item_);
+        menu()->setActiveAction(entry());
 }
 
 // As Qt's own item: none; screen readers fall back on the accelerator text.

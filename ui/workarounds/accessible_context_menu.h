@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
+#include "ui/desktop/accessible_menu_entry.h"
+
 #include <QAccessibleWidget>
-#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -35,31 +34,21 @@ private:
 };
 
 // An item of a context menu, as Qt's own menu item is, which cannot be reached to be made.
-class ContextMenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class ContextMenuItemAccessible final : public MenuEntryAccessible {
 public:
     ContextMenuItemAccessible(QMenu& menu, QAction& item);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPointer<QMenu> menu_;
-    QPointer<QAction> item_;
+    QMenu* menu() const;
 };
 
 } // namespace velmora::ui
