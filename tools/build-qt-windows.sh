@@ -46,15 +46,16 @@ configure_options=(
     -no-feature-directwrite3
     # Debian's repacked source lacks wintab.h, which tablet events need.
     -no-feature-tabletevent
-    # What the program and its tests never use (docs/continuous-integration.md): a third
-    # of Widgets, a little of Core and Gui.
-    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-scroller
+    # What the program and its tests never use (docs/continuous-integration.md): a part
+    # of Widgets, a little of Core and Gui. (The canvas, its effects and the command link
+    # button stay: Qt 6.8's Windows style plugin includes their headers whatever is on.)
+    -no-feature-scroller
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-wizard -no-feature-splitter
     -no-feature-toolbox -no-feature-splashscreen
     -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget
     -no-feature-columnview
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
-    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-commandlinkbutton
+    -no-feature-keysequenceedit -no-feature-fontcombobox
     -no-feature-textbrowser -no-feature-undoview -no-feature-undocommand
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
     -no-feature-progressdialog -no-feature-errormessage
