@@ -114,10 +114,14 @@ std::map<std::string, ControlExpectation> expectedControls(const WindowKind& kin
     return controls;
 }
 
-const UiaElement* elementNamed(const std::vector<UiaElement>& tree, const std::string& objectName)
+// A control's element: by its automation id, or for an entry of the menu bar, which stands
+// for the menu's action and has no object name, by its type and name.
+const UiaElement* elementOf(const std::vector<UiaElement>& tree, const std::string& control, const std::string& type,
+                            const std::string& name)
 {
     for (std::size_t i = 1; i < tree.size(); ++i) {
-        if (tree[i].objectName() == objectName)
+        const bool menuEntry = type == "MenuItem" && tree[i].type == type && tree[i].name == name;
+        if (tree[i].objectName() == control || menuEntry)
             return &tree[i];
     }
     return nullptr;
@@ -185,10 +189,11 @@ TEST_P(UiAutomation, TellsEveryControlAsDesigned)
         if (!type)
             continue; // an entry of a closed menu
         SCOPED_TRACE(control);
-        const UiaElement* element = elementNamed(tree, control);
-        ASSERT_NE(element, nullptr) << "no element with the automation id of " << control;
+        const std::string name = expected.name.empty() ? expected.text : expected.name;
+        const UiaElement* element = elementOf(tree, control, *type, name);
+        ASSERT_NE(element, nullptr) << "no element for " << control;
         EXPECT_EQ(element->type, *type);
-        EXPECT_EQ(element->name, expected.name.empty() ? expected.text : expected.name);
+        EXPECT_EQ(element->name, name);
         EXPECT_EQ(element->property("description"), expected.description);
         if (*type == "Edit" && !expected.text.empty()) {
             EXPECT_EQ(element->property("value"), expected.text);
