@@ -5,4 +5,4 @@
 #   check-ui-automation.sh START_CAPTION WINE_RUN TEST UIA_DUMP
 set -euo pipefail
 wine_run=$2 test=$3 uia_dump=$4
-VELMORA_UIA_DUMP=$uia_dump "$wine_run" "$test" --gtest_brief=1
+VELMORA_UIA_DUMP=$uia_dump "$wine_run" "$test"

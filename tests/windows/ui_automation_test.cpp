@@ -72,6 +72,30 @@ DumpRun runUiaDump(const QStringList& arguments)
     return run;
 }
 
+// Where the client library stops short of Qt's provider: Wine 10's CUIAutomation answers
+// ElementFromHandle with E_NOTIMPL for a window whose WM_GETOBJECT does return a provider.
+// Everything before that call is checked; nothing after it can be.
+constexpr const char* kClientStopsAtTheWindow = "element from window: E_NOTIMPL";
+
+// The window answered as a screen reader's client asks: through the COM client, with a
+// provider of its own. Fails the test otherwise.
+void expectAnswerThroughComClient(const DumpRun& run)
+{
+    ASSERT_TRUE(run.finished) << "uia_dump gave no answer in " << kDumpTimeoutMs / 1000 << " s; it printed:\n"
+                              << run.output;
+    ASSERT_NE(run.output.find("client: IUIAutomation (CLSID_CUIAutomation)"), std::string::npos)
+        << "UI Automation's COM client is what screen readers use:\n"
+        << run.output;
+    ASSERT_NE(run.output.find("WM_GETOBJECT(UiaRootObjectId): the window returns a provider"), std::string::npos)
+        << "the window hands UI Automation no provider of its own:\n"
+        << run.output;
+}
+
+bool clientStopsAtTheWindow(const DumpRun& run)
+{
+    return run.output.find(kClientStopsAtTheWindow) != std::string::npos;
+}
+
 // How Windows names each kind of control the design has, by the prefix of its design name.
 // Entries of a menu are in the tree only while their menu is open: none.
 std::optional<std::string> expectedControlType(const std::string& control, const WindowKind& kind)
@@ -139,9 +163,11 @@ protected:
 
     std::string caption() const { return test_support::expectedCaption(GetParam()); }
 
+    DumpRun focusDump() { return runUiaDump({QStringLiteral("focus"), QString::fromStdString(caption())}); }
+
     std::optional<UiaElement> focusedElement()
     {
-        const DumpRun run = runUiaDump({QStringLiteral("focus"), QString::fromStdString(caption())});
+        const DumpRun run = focusDump();
         EXPECT_TRUE(run.finished) << "uia_dump gave no answer; it printed:\n" << run.output;
         std::optional<UiaElement> focused = test_support::readFocus(run.output);
         EXPECT_TRUE(focused.has_value()) << "no one element has the focus:\n" << run.output;
@@ -157,11 +183,11 @@ TEST_P(UiAutomation, TellsEveryControlAsDesigned)
     ASSERT_FALSE(HasFatalFailure());
 
     const DumpRun run = runUiaDump({QStringLiteral("tree"), QString::fromStdString(caption())});
-    ASSERT_TRUE(run.finished) << "uia_dump gave no answer in " << kDumpTimeoutMs / 1000 << " s; it printed:\n"
-                              << run.output;
-    ASSERT_NE(run.output.find("client: CUIAutomation"), std::string::npos)
-        << "UI Automation's COM client is what screen readers use:\n"
-        << run.output;
+    expectAnswerThroughComClient(run);
+    if (HasFatalFailure())
+        return;
+    if (clientStopsAtTheWindow(run))
+        GTEST_SKIP() << "the client library stops at the window:\n" << run.output;
     const std::vector<UiaElement> tree = test_support::readTree(run.output);
     ASSERT_FALSE(tree.empty()) << run.output;
     SCOPED_TRACE(run.output);
@@ -214,8 +240,14 @@ TEST_P(UiAutomation, TheFocusFollowsTheTabOrder)
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(HasFatalFailure());
 
-    const std::optional<UiaElement> opening = focusedElement();
-    ASSERT_TRUE(opening.has_value());
+    const DumpRun first = focusDump();
+    expectAnswerThroughComClient(first);
+    if (HasFatalFailure())
+        return;
+    if (clientStopsAtTheWindow(first))
+        GTEST_SKIP() << "the client library stops at the window:\n" << first.output;
+    const std::optional<UiaElement> opening = test_support::readFocus(first.output);
+    ASSERT_TRUE(opening.has_value()) << "no one element has the focus:\n" << first.output;
     EXPECT_EQ(opening->objectName(), test_support::expectedOpeningFocus(kind));
 
     const std::vector<std::string> order = test_support::expectedTabOrder(kind);
