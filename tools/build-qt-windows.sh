@@ -4,11 +4,16 @@
 # installs it into a cache folder outside the work tree. A finished build whose stamp
 # matches this script's configuration is reused as it is.
 #
+# A cross build of Qt, and every cross build against it, runs the host's moc, uic and rcc
+# of the very same Qt version: this builds on the Debian release whose qt6-base it is
+# (on any other, tools/test-windows.sh works in a throw-away root of that release).
+#
 # Only what the program and its tests use: Core, Gui, Widgets, Test, the windows and
 # offscreen platform plugins, the JPEG image plugin and the Windows styles.
 #
 #   QT_WINDOWS_CACHE  where the build lands (default /var/cache/velmora)
-# With --prefix, prints the install prefix and builds nothing. The build's own output goes
+# With --prefix, prints the install prefix, with --cache the cache folder, with --release
+# the Debian release the build belongs on, and builds nothing. The build's own output goes
 # to a log beside it, whose last lines are shown if the build fails; once installed, the
 # source, build folder and log go and the cache holds only the install.
 #
@@ -20,7 +25,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_root="$(dirname "$here")"
 
-qt_version=6.4.2
+# Qt's long-term-support line as Debian 13 carries it, with Debian's patches.
+qt_version=6.8.2
+debian_release=trixie
 cache="${QT_WINDOWS_CACHE:-/var/cache/velmora}"
 prefix="$cache/qt6-windows-$qt_version"
 work="$cache/qt6-windows-build"
@@ -33,21 +40,22 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
     -no-feature-xml
-    # Without Direct2D, Gui leaves out the DirectWrite font database that the windows
-    # platform plugin links when DirectWrite 3 is on; the GDI font engine, Qt 6.4's
-    # default on Windows, serves instead.
-    -no-feature-direct2d -no-feature-directwrite3
+    # The GDI font database and engine, which the windows were designed with: Qt 6.8's
+    # windows platform takes the DirectWrite database where DirectWrite 3 is on. (Qt 6.8's
+    # Gui compiles neither without DirectWrite nor with DirectWrite but without Direct2D.)
+    -no-feature-directwrite3
     # Debian's repacked source lacks wintab.h, which tablet events need.
     -no-feature-tabletevent
-    # What the program and its tests never use (docs/continuous-integration.md): a third
-    # of Widgets, a little of Core and Gui.
-    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-scroller
+    # What the program and its tests never use (docs/continuous-integration.md): a part
+    # of Widgets, a little of Core and Gui. (The canvas, its effects and the command link
+    # button stay: Qt 6.8's Windows style plugin includes their headers whatever is on.)
+    -no-feature-scroller
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-wizard -no-feature-splitter
     -no-feature-toolbox -no-feature-splashscreen
     -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget
     -no-feature-columnview
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
-    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-commandlinkbutton
+    -no-feature-keysequenceedit -no-feature-fontcombobox
     -no-feature-textbrowser -no-feature-undoview -no-feature-undocommand
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
     -no-feature-progressdialog -no-feature-errormessage
@@ -62,12 +70,12 @@ licences="$prefix/licenses"
 # from the sources each DLL's link line names and the files those include).
 qt_bundled_code=(
     "Qt6Core.dll=doubleconversion,zlib,pcre2,pcre2-sljit,easing,tinycbor,md4,md5,sha1,sha3_endian,sha3_keccak,rfc6234,blake2,siphash,unicode-character-database,unicode-cldr"
-    "Qt6Gui.dll=freetype,freetype-bdf,freetype-pcf,harfbuzz-ng,libpng,grayraster,smooth-scaling-algorithm,xserverhelper,aglfn,webgradients,icc-sRGB-color-profile"
+    "Qt6Gui.dll=freetype,freetype-bdf,freetype-pcf,harfbuzz-ng,libpng,grayraster,smooth-scaling-algorithm,xserverhelper,aglfn,webgradients,icc-srgb-color-profile,d3d12memoryallocator,rhi-miniengine-d3d12-mipmap"
     "Qt6Widgets.dll="
     "qwindows.dll="
     "qoffscreen.dll="
     "qjpeg.dll=libjpeg"
-    "qwindowsvistastyle.dll="
+    "qmodernwindowsstyle.dll="
 )
 
 # configure's whole argument list into configure_line: for the build and, with the
@@ -79,10 +87,11 @@ configure_arguments() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 }
 
-if [[ "${1:-}" == --prefix ]]; then
-    echo "$prefix"
-    exit 0
-fi
+case "${1:-}" in
+--prefix) echo "$prefix"; exit 0 ;;
+--cache) echo "$cache"; exit 0 ;;
+--release) echo "$debian_release"; exit 0 ;;
+esac
 built() { [[ -f "$prefix/.velmora-stamp" && "$(cat "$prefix/.velmora-stamp")" == "$stamp_text" ]]; }
 
 # apt-get source needs a deb-src entry. Rather than add one to the machine's own apt
@@ -150,6 +159,12 @@ if built; then
     exit 0
 fi
 
+host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
+if [[ "$host_qt" != "$qt_version"[+-~]* ]]; then
+    echo "Qt $qt_version for Windows builds against the same version's host tools (qt6-base-dev of" >&2
+    echo "Debian's $debian_release); this machine has '${host_qt:-none}'. tools/test-windows.sh builds it in a root of $debian_release." >&2
+    exit 1
+fi
 mkdir -p "$work"
 fetch_source
 

@@ -3,6 +3,8 @@
 # removed or upgraded.
 #   install-deps.sh                 the run set and the test set: the build, the tests and the tools' scripts
 #   install-deps.sh --run           the run set alone: building the program and running it (tools/run.sh)
+#   install-deps.sh --windows       the run set and the Windows set: Qt for Windows, the Windows
+#                                   build, its tests under Wine and its installer (tools/test-windows.sh)
 #   install-deps.sh [--run] NAME... the packages named (after the run set, with --run)
 set -euo pipefail
 
@@ -39,10 +41,26 @@ test_packages=(
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
     clang-format                 # the code_style test (tests/style/), which .clang-format describes
 )
+# The Windows set, on top of the run set (whose CMake, Ninja and Qt tools the cross build
+# runs: moc, uic, rcc, lrelease).
+windows_packages=(
+    g++-mingw-w64-x86-64-posix   # the cross compiler, for Qt for Windows and the program
+    googletest                   # GoogleTest's source, built for Windows with the tests
+    wine wine64 fonts-wine       # the tests, the program and its installer, run under Wine
+    nsis                         # makensis, the installer
+    icoutils                     # the program icon's check reads the .exe's icon with wrestool
+    xvfb xauth x11-utils         # a virtual display for the real program under Wine
+    xdotool openbox              # real key strokes, and a window manager to give windows the keyboard
+    imagemagick                  # tools/windows-screenshots.sh grabs the windows with import
+    locales                      # localedef, for the installer's check in Spanish
+    git diffoscope-minimal       # the reproducibility check's clone, and its account of a difference
+)
 if (($# == 0)); then
     packages=("${run_packages[@]}" "${test_packages[@]}")
 elif [[ $1 == --run ]]; then
     packages=("${run_packages[@]}" "${@:2}")
+elif [[ $1 == --windows ]]; then
+    packages=("${run_packages[@]}" "${windows_packages[@]}" "${@:2}")
 else
     packages=("$@")
 fi

@@ -4,16 +4,26 @@
 # MinGW-w64, the tests run under Wine, the real program started under Wine on a virtual
 # display, and the NSIS installer installed, started and uninstalled under Wine.
 #
+# Qt for Windows pairs with the host tools of the Debian release it comes from
+# (tools/build-qt-windows.sh --release). On that release this runs here; on any other it
+# runs in a throw-away root of that release (tools/debian-root.sh: as root), which takes
+# a few minutes more and leaves no build folder behind.
+#
 # Installs the Debian packages it needs. Leaves nothing behind but those and Qt's cache
 # (tools/build-qt-windows.sh): the Wine prefix and the display are temporary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The run set brings the host's CMake, Ninja and the Qt tools the cross build runs (moc,
-# uic, rcc, lrelease); locales brings localedef, for the installer's check in Spanish.
-bash tools/install-deps.sh --run \
-    g++-mingw-w64-x86-64-posix googletest \
-    wine wine64 fonts-wine nsis icoutils xvfb xauth x11-utils xdotool imagemagick locales
+release=$(bash tools/build-qt-windows.sh --release)
+if [[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != "$release" ]]; then
+    echo "Qt for Windows belongs on Debian's $release: the Windows checks run in a root of it"
+    source tools/debian-root.sh
+    debian_root_make "$release" --windows
+    debian_root_run 'bash tools/test-windows.sh'
+    exit
+fi
+
+bash tools/install-deps.sh --windows
 
 # The windows-qt preset finds Qt for Windows through this variable.
 bash tools/build-qt-windows.sh

@@ -1,0 +1,66 @@
+#include "app/designed_style.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace velmora::ui {
+namespace {
+
+struct StyleChoice {
+    QStringList arguments; // without the program's name
+    QString styleOverride; // QT_STYLE_OVERRIDE
+    bool chosen;
+};
+
+void PrintTo(const StyleChoice& choice, std::ostream* out)
+{
+    *out << '"' << choice.arguments.join(QLatin1Char(' ')).toStdString() << "\" QT_STYLE_OVERRIDE=\""
+         << choice.styleOverride.toStdString() << '"';
+}
+
+class UserStyleChoice : public ::testing::TestWithParam<StyleChoice> {};
+
+TEST_P(UserStyleChoice, OnlyQtsStyleOptionOrItsVariableIsAChoice)
+{
+    EXPECT_EQ(styleChosenByUser(GetParam().arguments, GetParam().styleOverride), GetParam().chosen);
+}
+
+QStringList words(const char* line)
+{
+    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UserStyleChoice,
+                         ::testing::Values(StyleChoice{{}, {}, false}, StyleChoice{words("-style fusion"), {}, true},
+                                           StyleChoice{words("--style fusion"), {}, true},
+                                           StyleChoice{words("-style=windows11"), {}, true},
+                                           StyleChoice{words("-reverse -style fusion"), {}, true},
+                                           StyleChoice{words("-stylesheet look.qss"), {}, false},
+                                           StyleChoice{words("-platform windows"), {}, false},
+                                           StyleChoice{words("-- -style fusion"), {}, false},
+                                           StyleChoice{{}, QStringLiteral("fusion"), true}));
+
+#ifdef Q_OS_WIN
+// The windows were laid out in Qt's Windows Vista style, the themed one of Windows 7 and 10;
+// Qt 6.7 and later would pick their Windows 11 style on Windows 11.
+TEST(DesignedStyle, WindowsKeepTheirStyleUnlessTheUserChoseOne)
+{
+    const QString before = QApplication::style()->name();
+    ASSERT_NE(before.toLower(), QStringLiteral("windowsvista")) << "the offscreen platform's own style differs";
+
+    keepDesignedStyle(true);
+    EXPECT_EQ(QApplication::style()->name(), before);
+
+    keepDesignedStyle(false);
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("windowsvista"));
+
+    QApplication::setStyle(before); // the next tests' own
+}
+#endif
+
+} // namespace
+} // namespace velmora::ui
