@@ -7,7 +7,7 @@
 # Qt for Windows pairs with the host tools of the Debian release it comes from
 # (tools/build-qt-windows.sh --release). On that release this runs here; on any other it
 # runs in a throw-away root of that release (tools/debian-root.sh: as root), which takes
-# a few minutes more and leaves no build folder behind.
+# a few minutes more and leaves no build folder behind, only the installer in its place.
 #
 # Installs the Debian packages it needs. Leaves nothing behind but those and Qt's cache
 # (tools/build-qt-windows.sh): the Wine prefix and the display are temporary.
@@ -20,6 +20,10 @@ if [[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != "$release" ]]; t
     source tools/debian-root.sh
     debian_root_make "$release" --windows
     debian_root_run 'bash tools/test-windows.sh'
+    # The installer comes out of the root, to where a build here would have put it.
+    installer=build-windows-qt/tests/windows/installer
+    mkdir -p "$installer"
+    cp "$debian_root/src/$installer"/velmora-*-win64.exe "$installer/"
     exit
 fi
 
