@@ -35,6 +35,9 @@ toolchain="$source_root/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
 
 configure_options=(
     -release -shared -nomake examples -nomake tests
+    # Smaller rather than faster code (-Os): the program draws a few fixed windows and
+    # its installer is a download (docs/continuous-integration.md).
+    -optimize-size
     -qt-host-path /usr
     -no-opengl -no-dbus -no-icu -no-feature-vulkan
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
@@ -48,7 +51,8 @@ configure_options=(
     -no-feature-tabletevent
     # What the program and its tests never use (docs/continuous-integration.md): a part
     # of Widgets, a little of Core and Gui. (The canvas, its effects and the command link
-    # button stay: Qt 6.8's Windows style plugin includes their headers whatever is on.)
+    # button need the patches below.)
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-commandlinkbutton
     -no-feature-scroller
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-wizard -no-feature-splitter
     -no-feature-toolbox -no-feature-splashscreen
@@ -62,7 +66,9 @@ configure_options=(
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-movie -no-feature-pdf -no-feature-mimetype
 )
-stamp_text="$qt_version ${configure_options[*]} $(sha256sum "$toolchain" | cut -d' ' -f1)"
+# Applied to Debian's source before it is configured (each file says why).
+patches=("$here"/qt-windows-patches/*.patch)
+stamp_text="$qt_version ${configure_options[*]} $(cat "$toolchain" "${patches[@]}" | sha256sum | cut -d' ' -f1)"
 licences="$prefix/licenses"
 
 # The third-party code the configuration above compiles into each DLL the program
@@ -123,6 +129,10 @@ fetch_source() {
     # folder it cannot hand back; --download-only then unpacking ourselves is simpler.
     (cd "$download" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version")
     (cd "$download" && dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
+    local patch
+    for patch in "${patches[@]}"; do
+        patch -s -d "$download/unpacked" -p1 <"$patch"
+    done
     mv "$download/unpacked" "$work/source"
     rm -rf "$download" "$work/apt"
 }
@@ -130,16 +140,22 @@ fetch_source() {
 # Copies the licences out of an unpacked source (tools/collect-qt-licences.cmake), and
 # records where the DLLs came from and how they were configured.
 collect_licences() {
-    local source=$1 staging="$licences.partial" version bundled configure_line
+    local source=$1 staging="$licences.partial" version bundled configure_line applied patch
     version="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
     bundled="$(IFS=';'; echo "${qt_bundled_code[*]}")"
     configure_arguments "<prefix>" "<velmora>/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
     rm -rf "$staging"
     cmake -DSOURCE="$source" -DDEST="$staging" -DBUNDLED="$bundled" -P "$here/collect-qt-licences.cmake"
+    cp "${patches[@]}" "$staging/qt/"
+    applied=""
+    for patch in "${patches[@]}"; do
+        applied+="${applied:+, }licenses/qt/$(basename "$patch")"
+    done
     cat > "$staging/qt/source.txt" <<SOURCE
 Qt $qt_version for Windows, built from Debian's qt6-base source package $version
 (apt-get source qt6-base=$version, or https://sources.debian.org/src/qt6-base/$version/)
-as dpkg-source unpacks it, with MinGW-w64's GCC (posix threads) and CMake, configured with
+as dpkg-source unpacks it, then patched (patch -p1) with $applied,
+built with MinGW-w64's GCC (posix threads) and CMake, configured with
   configure ${configure_line[*]}
 where <velmora>/cmake/toolchains/mingw-w64-x86_64-posix.cmake is the toolchain file of
 this program's source, then built with cmake --build and installed with cmake --install.
