@@ -5,7 +5,12 @@
 # step, the results and the trait selection, in English and in Spanish. After each key it
 # prints the element with the keyboard focus, and for each window on opening its whole
 # tree, as the build's uia_dump.exe reads them through UI Automation: control types,
-# names, help texts, automation ids, values, toggle and selection states.
+# names, help texts, automation ids, values, toggle and selection states. Under Wine 10
+# that is not far: UI Automation's COM client (CUIAutomation) is registered and each
+# window hands WM_GETOBJECT its own provider, but the client's next call,
+# IUIAutomation::ElementFromHandle, answers E_NOTIMPL, so each query prints the window,
+# its provider and that answer, and no element (docs/screen-readers.md); on Windows the
+# same walk prints the elements.
 #
 #   bash tools/windows-accessibility-dump.sh [BUILD_DIR]     (default: build-windows-qt)
 #
@@ -49,10 +54,11 @@ start_title=$(title_of start)
 results_title=$(title_of results)
 readonly start_title results_title
 
-# A client's call into a window that never returns leaves its own line as the last one.
-# Under Wine 8.0 the first step from a window to its children never returns and leaves the
-# program stopped (Wine's provider thread and Qt's GUI thread wait for each other, Qt's
-# providers asking for COM threading): from there on no key would reach it, so the walk ends.
+# A client's call into a window that never returns leaves its own line as the last one,
+# and the program, stopped while it answers, takes no more keys: the walk ends there. Wine
+# 8.0's client hung so on its first step from a window to its children (Wine's provider
+# thread and Qt's GUI thread waiting for each other); Wine 10's stops before, at
+# ElementFromHandle, and returns.
 readonly uia_timeout=${UIA_TIMEOUT:-60}
 uia() { # [--brief] COMMAND TITLE     --brief: without the lines on the client and the window
     local status skip='^$'
@@ -90,8 +96,8 @@ press() { # KEY TIMES WHAT
     done
 }
 
-# WINDOWS_ONLY=1 asks each window for its own element alone and never steps below it, so
-# that under Wine 8.0 the walk reaches every window.
+# WINDOWS_ONLY=1 asks each window for its own element alone, never for its tree or its
+# focus, so that the walk reaches every window even with a client that hangs below one.
 focus_in() { [[ -n ${WINDOWS_ONLY:-} ]] || uia --brief focus "$1"; }
 
 opened() { # TITLE WHAT
