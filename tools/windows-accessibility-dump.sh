@@ -5,12 +5,19 @@
 # step, the results and the trait selection, in English and in Spanish. After each key it
 # prints the element with the keyboard focus, and for each window on opening its whole
 # tree, as the build's uia_dump.exe reads them through UI Automation: control types,
-# names, help texts, automation ids, values, toggle and selection states.
+# names, help texts, automation ids, values, toggle and selection states. Under Wine 10
+# that is not far: UI Automation's COM client (CUIAutomation) is registered and each
+# window hands WM_GETOBJECT its own provider, but the client's next call,
+# IUIAutomation::ElementFromHandle, answers E_NOTIMPL, so each query prints the window,
+# its provider and that answer, and no element (docs/screen-readers.md); on Windows the
+# same walk prints the elements.
 #
 #   bash tools/windows-accessibility-dump.sh [BUILD_DIR]     (default: build-windows-qt)
 #
-# BUILD_DIR is a windows-qt build holding velmora.exe and uia_dump.exe
-# (cmake --build --preset windows-qt --target velmora uia_dump). Not part of the tests:
+# BUILD_DIR is a windows-qt build holding velmora.exe, uia_dump.exe and window_oracle_dump.exe
+# (cmake --build --preset windows-qt --target velmora uia_dump window_oracle_dump). The
+# windows are found by the titles the tests' record of the design gives them
+# (tools/window-oracle.sh). Not part of the tests:
 # its output is for reading beside what Orca hears on Linux (tools/check-screen-reader.sh).
 # Installs the Debian packages it needs; the Wine prefix and the display are temporary.
 # Each key is given KEY_PAUSE seconds (default 2), each query UIA_TIMEOUT seconds (60);
@@ -20,13 +27,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=$(realpath -m "${1:-build-windows-qt}")
 key_pause=${KEY_PAUSE:-2}
-for file in velmora.exe uia_dump.exe wine-run.sh; do
+for file in velmora.exe uia_dump.exe window_oracle_dump.exe wine-run.sh; do
     [[ -e "$build_dir/$file" ]] || { echo "$build_dir/$file is missing" >&2; exit 1; }
 done
 
 bash tools/install-deps.sh wine wine64 fonts-wine xvfb xauth xdotool openbox
 
 source tools/wine-prefix.sh
+source tools/window-oracle.sh
 cleanup() {
     [[ -n "${openbox_pid:-}" ]] && kill "$openbox_pid" 2>/dev/null || true
     wine_cleanup
@@ -40,15 +48,17 @@ openbox_pid=$!
 # Titles reach Wine's command line as UTF-8.
 export LC_ALL=C.UTF-8
 
-readonly start_title="Velmora Personality Analyzer"
-readonly main_title="Velmora Personality Analysis —"
-readonly results_title="Velmora Personality Analysis 1 - Results"
-readonly trait_title="Velmora Personality Analysis v"
+oracle=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r')
+title_of() { oracle_fact "$(oracle_window "$@").caption"; } # ROLE [LANGUAGE [STEP]]
+start_title=$(title_of start)
+results_title=$(title_of results)
+readonly start_title results_title
 
-# A client's call into a window that never returns leaves its own line as the last one.
-# Under Wine 8.0 the first step from a window to its children never returns and leaves the
-# program stopped (Wine's provider thread and Qt's GUI thread wait for each other, Qt's
-# providers asking for COM threading): from there on no key would reach it, so the walk ends.
+# A client's call into a window that never returns leaves its own line as the last one,
+# and the program, stopped while it answers, takes no more keys: the walk ends there. Wine
+# 8.0's client hung so on its first step from a window to its children (Wine's provider
+# thread and Qt's GUI thread waiting for each other); Wine 10's stops before, at
+# ElementFromHandle, and returns.
 readonly uia_timeout=${UIA_TIMEOUT:-60}
 uia() { # [--brief] COMMAND TITLE     --brief: without the lines on the client and the window
     local status skip='^$'
@@ -86,8 +96,8 @@ press() { # KEY TIMES WHAT
     done
 }
 
-# WINDOWS_ONLY=1 asks each window for its own element alone and never steps below it, so
-# that under Wine 8.0 the walk reaches every window.
+# WINDOWS_ONLY=1 asks each window for its own element alone, never for its tree or its
+# focus, so that the walk reaches every window even with a client that hangs below one.
 focus_in() { [[ -n ${WINDOWS_ONLY:-} ]] || uia --brief focus "$1"; }
 
 opened() { # TITLE WHAT
@@ -100,7 +110,11 @@ opened() { # TITLE WHAT
     fi
 }
 
-walk() { # LANGUAGE STEP_TITLE
+walk() { # LANGUAGE CODE
+    local main_title step_title trait_title
+    main_title=$(title_of main "$2")
+    step_title=$(title_of step "$2" 1)
+    trait_title=$(title_of trait "$2")
     echo "===== $1"
     opened "$main_title" "the $1 main window"
     focus_in "$main_title"
@@ -109,15 +123,15 @@ walk() { # LANGUAGE STEP_TITLE
     press Tab 1 "Step 1"
     focus_in "$main_title"
     press space 1 "the step 1 window opens"
-    opened "$2" "the $1 step 1 window"
-    focus_in "$2"
+    opened "$step_title" "the $1 step 1 window"
+    focus_in "$step_title"
     press Tab 1 "the first tick box"
     press space 1 "ticked"
-    focus_in "$2"
+    focus_in "$step_title"
     press Tab 9 "across the tick boxes to the first descriptor"
-    focus_in "$2"
+    focus_in "$step_title"
     press shift+Tab 10 "back to Submit"
-    focus_in "$2"
+    focus_in "$step_title"
     press space 1 "Submit: back in the main window"
     focus_in "$main_title"
     press Tab 4 "to Step 5 - Results"
@@ -147,10 +161,10 @@ press Tab 1 "comenzara en Espanol"
 focus_in "$start_title"
 press shift+Tab 1 "back to Start In English"
 press Return 1 "Start In English"
-walk English "Velmora Personality Analysis - Step 1"
+walk English en
 focus_in "$start_title"
 press Tab 1 "comenzara en Espanol"
 press Return 1 "the Spanish main window opens"
-walk Spanish "Velmora Personality Analysis (Esp) - Paso 1"
+walk Spanish es
 press alt+F4 1 "the start window closes: the program ends"
 wait "$program" || true

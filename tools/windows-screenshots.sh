@@ -11,24 +11,26 @@ build_dir=$(realpath -m "${1:-build-windows-qt}")
 out=docs/screenshots
 
 source tools/wine-prefix.sh
+source tools/window-oracle.sh
 trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
-# The windows' designed places and their controls' boxes, from the tests' record of the
-# design (tests/support/window_oracle_dump.cpp), which the Windows build makes too.
+# Which class each window is, its title, its designed place and its controls' boxes, from
+# the tests' record of the design (tools/window-oracle.sh), which the Windows build makes too.
 oracle=$("$build_dir/wine-run.sh" "$build_dir/window_oracle_dump.exe" | tr -d '\r')
 [[ -n $oracle ]] || { echo "window_oracle_dump.exe printed nothing" >&2; exit 1; }
 
 "$build_dir/wine-run.sh" "$build_dir/velmora.exe" &
 
 known=""
-# Waits for a window that was not on the display before and prints its id.
-next_window() {
-    local id
+# Waits for a window of the class that was not on the display before and prints its id.
+next_window() { # CLASS
+    local id caption
+    caption=$(oracle_fact "$1.caption")
     for _ in $(seq 1 100); do
         for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-            if [[ " $known " != *" $id "* && "$(xdotool getwindowname "$id")" == *Velmora* ]]; then
+            if [[ " $known " != *" $id "* && "$(xdotool getwindowname "$id")" == "$caption" ]]; then
                 known+=" $id"
                 sleep 2 # its first paint
                 echo "$id"
@@ -37,7 +39,7 @@ next_window() {
         done
         sleep 0.2
     done
-    echo "no new window appeared" >&2
+    echo "no window titled \"$caption\" appeared" >&2
     return 1
 }
 
@@ -51,8 +53,7 @@ readonly wine_title_bar=23 wine_menu_bar=19
 oracle_numbers() {
     local key="$1.$2"
     [[ $2 != box ]] || key="$1.$3.box"
-    awk -F'\t' -v key="$key" '$1 == key { print $2, $3, $4, $5; found = 1; exit }
-        END { exit !found }' <<<"$oracle" || { echo "the oracle has no $key" >&2; return 1; }
+    oracle_fact "$key" | tr '\t' ' '
 }
 
 # A window class's client area on the screen, WIDTHxHEIGHT+X+Y.
@@ -81,17 +82,22 @@ shoot() {
     echo "$out/$2"
 }
 
-next_window >/dev/null
-shoot "$(client_area TForm2)" windows_start.png
-click TForm2 Button1                # Start In English
-next_window >/dev/null
-click TForm1 Button2 menu           # Step 1
-next_window >/dev/null
+start=$(oracle_window start)
+main=$(oracle_window main en)
+step1=$(oracle_window step en 1)
+results=$(oracle_window results)
+
+next_window "$start" >/dev/null
+shoot "$(client_area "$start")" windows_start.png
+click "$start" Button1              # Start In English
+next_window "$main" >/dev/null
+click "$main" Button2 menu          # Step 1
+next_window "$step1" >/dev/null
 for row in 1 3 5 7 9; do            # rows a, c, e, g, i
-    click TForm3 "CheckBox$row"
+    click "$step1" "CheckBox$row"
 done
-shoot "$(client_area TForm3)" windows_step1_en.png
-click TForm3 Button1                # Submit
-click TForm1 Button6 menu           # Step 5 - Results
-next_window >/dev/null
-shoot "$(client_area TForm7)" windows_results.png
+shoot "$(client_area "$step1")" windows_step1_en.png
+click "$step1" Button1              # Submit
+click "$main" Button6 menu          # Step 5 - Results
+next_window "$results" >/dev/null
+shoot "$(client_area "$results")" windows_results.png

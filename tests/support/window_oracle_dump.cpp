@@ -1,5 +1,5 @@
 // Prints the record of the design for the scripts that drive the real program from outside
-// (tools/test-windows.sh, tools/windows-screenshots.sh, tools/check-screen-reader.sh), so
+// (the Windows ones through tools/window-oracle.sh, and tools/check-screen-reader.sh), so
 // that they spell no caption, text or position of their own. One fact a line, its key, a
 // tab, then its value or its numbers separated by tabs; a window's role comes first:
 //   CLASS.role                          start, main, step, results or trait: which window

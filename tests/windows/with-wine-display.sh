@@ -8,13 +8,13 @@ set -euo pipefail
 wine_run=$1 oracle_dump=$2 check=$3
 shift 3
 source "$(dirname "$0")/../../tools/wine-prefix.sh"
+source "$(dirname "$0")/../../tools/window-oracle.sh"
 trap wine_cleanup EXIT
 wine_prefix_create
 wine_display_start
 
-# The start window is found by its role, which the dump gives before the window's other lines.
-start_caption=$("$wine_run" "$oracle_dump" | tr -d '\r' | awk -F'\t' '
-    $1 ~ /\.role$/ && $2 == "start" { start = substr($1, 1, length($1) - length(".role")) }
-    start != "" && $1 == start ".caption" { print $2 }')
-[[ -n $start_caption ]] || { echo "$oracle_dump gave no start window caption" >&2; exit 1; }
+# The start window is found by its role.
+oracle=$("$wine_run" "$oracle_dump" | tr -d '\r')
+start_caption=$(oracle_fact "$(oracle_window start).caption") ||
+    { echo "$oracle_dump gave no start window caption" >&2; exit 1; }
 bash "$check" "$start_caption" "$@"

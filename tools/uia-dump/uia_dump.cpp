@@ -10,8 +10,8 @@
 //                                            its ancestors
 //
 // It asks through the COM client (CUIAutomation), as screen readers do, and where COM cannot
-// make that client (Wine 8.0 does not provide it) through uiautomationcore.dll's node API
-// under it; --api picks one. A failed call is printed with its HRESULT in place of the value,
+// make that client (Wine 8.0 had none; Wine 10 has one) through uiautomationcore.dll's node
+// API under it; --api picks one. A failed call is printed with its HRESULT in place of the value,
 // so the output shows how far an automation stack gets.
 #include "com_client.h"
 #include "core_client.h"
@@ -143,7 +143,7 @@ std::unique_ptr<Element> windowElement(const uia::Client& client, const char* ti
 }
 
 // The window's element without a step to its children, which a client may take apart from
-// the tree: under Wine 8.0 that step stops the program (see tools/windows-accessibility-dump.sh).
+// the tree: Wine 8.0's client hung on that step (see tools/windows-accessibility-dump.sh).
 int dumpWindow(const uia::Client& client, const char* titlePrefix)
 {
     const std::unique_ptr<Element> root = windowElement(client, titlePrefix);
@@ -169,7 +169,7 @@ int dumpTree(const uia::Client& client, const char* titlePrefix)
 }
 
 // Found by asking each element of the window, which needs no focus tracking from the client
-// library (Wine 8.0 has none).
+// library (Wine 8.0's had none).
 int dumpFocus(const uia::Client& client, const char* titlePrefix)
 {
     const std::unique_ptr<Element> root = windowElement(client, titlePrefix);
