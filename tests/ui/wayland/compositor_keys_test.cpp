@@ -118,7 +118,9 @@ TEST_P(CompositorKeyTest, LeavesAStepWindowAtItsDesignedSizeWithItsAnswers)
 INSTANTIATE_TEST_SUITE_P(WestonsKeys, CompositorKeyTest,
                          ::testing::Values(CompositorKey{"super+shift+m", Qt::WindowMaximized, "Maximise"},
                                            CompositorKey{"super+shift+f", Qt::WindowFullScreen, "FullScreen"}),
-                         [](const ::testing::TestParamInfo<CompositorKey>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CompositorKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace velmora::ui::gui_test

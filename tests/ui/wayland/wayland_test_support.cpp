@@ -81,8 +81,8 @@ StepAnswers answerByHand(QWidget* step)
     return given;
 }
 
-void expectAnswersKept(QWidget* step, const StepAnswers& given, const test_support::WindowKind& kind,
-                       const AInt& P2, const AInt& before)
+void expectAnswersKept(QWidget* step, const StepAnswers& given, const test_support::WindowKind& kind, const AInt& P2,
+                       const AInt& before)
 {
     for (int row : kTickedRows) {
         const auto* box = control<QCheckBox>(step, rowBox(row));
@@ -93,8 +93,8 @@ void expectAnswersKept(QWidget* step, const StepAnswers& given, const test_suppo
     EXPECT_EQ(field->text().toStdString(), given.fieldText.toStdString());
     EXPECT_TRUE(given.fieldText.endsWith(kTyped)) << "nothing was typed";
 
-    const std::optional<std::int32_t> pole =
-        test_support::polePickedByTicks(*step, given.shownTexts, kind.language, kind.step);
+    const std::optional<std::int32_t> pole = test_support::polePickedByTicks(*step, given.shownTexts, kind.language,
+                                                                             kind.step);
     ASSERT_TRUE(pole.has_value());
     click(step, QStringLiteral("Button1"));
     settleDeletions();

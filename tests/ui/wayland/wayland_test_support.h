@@ -51,7 +51,7 @@ StepAnswers answerByHand(QWidget* step);
 
 // The step window still shows the answers given, and its Submit records their pole in
 // the record, which was `before` until then.
-void expectAnswersKept(QWidget* step, const StepAnswers& given, const test_support::WindowKind& kind,
-                       const AInt& P2, const AInt& before);
+void expectAnswersKept(QWidget* step, const StepAnswers& given, const test_support::WindowKind& kind, const AInt& P2,
+                       const AInt& before);
 
 } // namespace velmora::ui::gui_test
