@@ -38,7 +38,10 @@ constexpr Qt::WindowStates kRefusedStates = Qt::WindowMaximized | Qt::WindowFull
 // there and centres it, so the window keeps (or, as Qt 6.8 grows it, takes back) its
 // designed size at once, and asks to leave the state too. A compositor that holds the
 // window in the state all the same (weston's kiosk shell answers with full screen again)
-// is asked once per stay, not again at every frame. X11 window managers and Windows
+// is asked once per stay, not again at every frame. A window's first configure is
+// applied at once, unqueued: a compositor maximising a window as it maps would still end
+// the connection under Qt 6.4 (weston's shells do not; its kiosk shell makes the window
+// full screen instead). X11 window managers and Windows
 // never offer either state for a fixed-size window (no maximise hint, equal minimum and
 // maximum size), so there only a request from elsewhere ends here.
 class WindowStateGuard final : public QObject {
