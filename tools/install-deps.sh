@@ -38,6 +38,7 @@ test_packages=(
     weston                       # the windows_under_weston test's compositor (headless, started by the test)
     qt6-wayland                  # Qt's Wayland plugin, which that test runs the windows on
     xwayland                     # the X server beside weston, for the windows_under_weston_with_xwayland test
+    xvfb xdotool                 # the X server weston draws into, and its keys, for the windows_under_weston_keys test
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
     clang-format                 # the code_style test (tests/style/), which .clang-format describes
 )

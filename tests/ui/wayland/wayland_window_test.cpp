@@ -5,49 +5,17 @@
 // where no single check could see it.
 #include "expected_answers.h"
 #include "gui_test_support.h"
+#include "wayland_test_support.h"
 #include "window_oracle.h"
 
-#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
-
-#include <string>
 
 namespace velmora::ui::gui_test {
 namespace {
 
 using test_support::everyWindowKind;
 using test_support::WindowKind;
-
-// Waits until the compositor has shown the window and given it the keyboard, as a user's
-// first look at it.
-void waitUntilShown(QWidget* window)
-{
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
-}
-
-// Lets the compositor answer what was asked (its configure events arrive, are applied and
-// acknowledged) and has the window draw and commit a frame on top, as any click would:
-// a commit that contradicts an acknowledged state is where the compositor ends the
-// connection.
-void letTheCompositorAnswer(QWidget* window)
-{
-    for (int round = 0; round < 3; ++round) {
-        QTest::qWait(100);
-        if (window != nullptr)
-            window->repaint();
-    }
-}
-
-class WaylandTest : public GuiTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
-            << "run under with-weston.sh, which sets QT_QPA_PLATFORM=wayland";
-    }
-};
 
 class WaylandWindow : public WaylandTest, public ::testing::WithParamInterface<WindowKind> {
 protected:
@@ -68,33 +36,6 @@ TEST_P(WaylandWindow, OpensAtItsDesignedSize)
     EXPECT_EQ(window->windowHandle()->size(), GetParam().clientSize);
     // What the window asks of its frame: neither maximise nor full screen.
     EXPECT_FALSE(window->windowHandle()->flags() & (Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
-}
-
-// Whether the window has come back to the normal state at its designed size, within a
-// few seconds: a window left maximised or full screen fails here.
-bool settlesBackAt(QWidget* window, QSize designedSize)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return window->windowHandle()->windowStates() == Qt::WindowNoState
-                   && window->windowState() == Qt::WindowNoState && window->size() == designedSize;
-        },
-        5000);
-}
-
-// Back in the normal state, the window is fixed at its designed size again, as it opened:
-// neither the user nor the compositor can resize it.
-std::string shown(QSize size)
-{
-    return std::to_string(size.width()) + "x" + std::to_string(size.height());
-}
-
-void expectFixedAt(QWidget* window, QSize designedSize)
-{
-    EXPECT_EQ(shown(window->minimumSize()), shown(designedSize)) << "resizable again after the request";
-    EXPECT_EQ(shown(window->maximumSize()), shown(designedSize)) << "resizable again after the request";
-    EXPECT_EQ(shown(window->windowHandle()->maximumSize()), shown(window->windowHandle()->minimumSize()))
-        << "the compositor is told the window may be resized";
 }
 
 // The request goes out as Qt's own title bar sends it when its maximise button is
