@@ -71,6 +71,11 @@ start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     if [[ -z ${SYNTHESISER:-} ]]; then
         echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    else
+        # There is no sound server in the session: Speech Dispatcher, sent to it, stopped
+        # answering after Orca's first words, and Orca with it. ALSA's null device takes the sound.
+        printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'DefaultModule espeak-ng' \
+            >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
     fi
     # Orca will not start while another Orca of the same user runs, even in another session.
     for _ in $(seq 600); do
@@ -90,6 +95,13 @@ start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
         cat "$3" >&2
         exit 1
     fi
+}
+
+# The Speech Dispatcher Orca started (SYNTHESISER=1) would outlive the session.
+stop_speech_dispatcher() {
+    local pid
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid" 2>/dev/null) || return 0
+    stop "$pid"
 }
 
 stop() { # PID: asks the process to end, and ends it after fifteen seconds
@@ -169,6 +181,7 @@ walk() {
     stop "$program_pid"
     # Orca flushes its log as it shuts down; on a busy machine it may miss the request.
     stop "$orca_pid"
+    stop_speech_dispatcher
     stop "$openbox_pid"
     print_what_was_heard
 }
@@ -407,6 +420,7 @@ walk_keys_and_popups() {
 
     stop "$program_pid"
     stop "$orca_pid"
+    stop_speech_dispatcher
     stop "$openbox_pid"
     orca_log_saved=$orca_log
     orca_log=$work_keys/orca.log
