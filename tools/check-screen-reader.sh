@@ -7,15 +7,18 @@
 #
 #   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/app/velmora)
 #
+# Works with Orca 43 (Debian 12) and Orca 48 (Debian 13); where the two generations say
+# different things, the checks say which they expect of which (orca --version).
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
 # SYNTHESISER=1 lets Speech Dispatcher start its default synthesiser (espeak-ng where it is
 # installed), so that the voice Orca asks for, and a change of voice, reach a real one.
 # ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
 # expects was not spoken. Speech is on, but no synthesiser runs: nothing is played, only
 # logged. Each key is given two seconds, ample for Orca on an idle machine; on a busy one
-# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four. 
-# The windows' texts come from the tests' record of the design, as
-# build/tests/support/window_oracle_dump prints it (WINDOW_ORACLE=PROGRAM names another).
+# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four.
+# The windows, and their texts, come from the tests' record of the design, as
+# build/tests/support/window_oracle_dump prints it (WINDOW_ORACLE=PROGRAM names another):
+# a window is found by its role and language, never by its class name.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -34,13 +37,28 @@ press() { # KEY TIMES WHAT
     done
 }
 
-# The walk as the keys and what followed each, utterances indented. Key echo ("tab ") is
-# left out: Orca logs it with a space before the voice settings. Where Orca is handed the
-# language of a text (from its text attributes), "<language: xx>" stands before it.
+# The walk as the keys and what followed each, utterances indented. An utterance's line ends in
+# the voice it was given: straight after the closing quote from Orca 43, after a space from
+# Orca 48 (Orca 43 may put " voice=uppercase" between). Key echo ("tab") is left out: Orca logs
+# "Presenting keyboard event" just before it. Where Orca is handed the language of a text (from
+# its text attributes), "<language: xx>" stands before it.
 print_what_was_heard() {
-    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'{.*$/\1\t    \2/p" "$orca_log" >"$work/said"
-    sed -n "s/^\([0-9:.]*\) - SPEECH GENERATOR: .* voice requested with language='\([^N']*\)'.*$/\1\t    <language: \2>/p" \
-        "$orca_log" >"$work/languages"
+    : >"$work/said"
+    : >"$work/languages"
+    awk -v quote="'" -v said="$work/said" -v languages="$work/languages" '
+        BEGIN { voice = quote "( voice=[a-z]+)? ?[{].*$" }
+        / - DEFAULT: Presenting keyboard event$/ { echo = 1; next }
+        index($0, " - SPEECH OUTPUT: " quote) {
+            text = substr($0, index($0, quote) + 1)
+            if (echo) echo = 0
+            else if (sub(voice, "", text)) print $1 "\t    " text >said
+            next
+        }
+        / - SPEECH GENERATOR: .* voice requested with language=/ {
+            language = substr($0, index($0, "language=" quote) + 10)
+            language = substr(language, 1, index(language, quote) - 1)
+            if (language != "" && language != "None") print $1 "\t    <language: " language ">" >languages
+        }' "$orca_log"
     cut -f2- "$work/said" >"$work/spoken"
     LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" "$work/languages" | cut -f2- | tee "$work/heard"
 }
@@ -53,6 +71,11 @@ start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     if [[ -z ${SYNTHESISER:-} ]]; then
         echo 'DisableAutoSpawn' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    else
+        # There is no sound server in the session: Speech Dispatcher, sent to it, stopped
+        # answering after Orca's first words, and Orca with it. ALSA's null device takes the sound.
+        printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'DefaultModule espeak-ng' \
+            >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
     fi
     # Orca will not start while another Orca of the same user runs, even in another session.
     for _ in $(seq 600); do
@@ -72,6 +95,13 @@ start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
         cat "$3" >&2
         exit 1
     fi
+}
+
+# The Speech Dispatcher Orca started (SYNTHESISER=1) would outlive the session.
+stop_speech_dispatcher() {
+    local pid
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid" 2>/dev/null) || return 0
+    stop "$pid"
 }
 
 stop() { # PID: asks the process to end, and ends it after fifteen seconds
@@ -151,6 +181,7 @@ walk() {
     stop "$program_pid"
     # Orca flushes its log as it shuts down; on a busy machine it may miss the request.
     stop "$orca_pid"
+    stop_speech_dispatcher
     stop "$openbox_pid"
     print_what_was_heard
 }
@@ -158,7 +189,35 @@ walk() {
 # What the walk must have heard; each check prints its verdict. Texts the windows show or
 # say come from the record of the design: `designed CLASS.KEY` (see window_oracle_dump).
 failures=0
-designed() { awk -F '\t' -v key="$1" '$1 == key { print $2; found = 1 } END { exit !found }' "$work/oracle"; }
+designed() { awk -F '\t' -v key="$1" '$1 == key { print $2; found = 1 } END { exit !found }' "$oracle"; }
+
+# The class of the window of this role ("main", "step" ...), language and step, as the record
+# of the design lists it, so that the walk names windows by what they are for.
+window_of() { # ROLE LANGUAGE [STEP]
+    awk -F '\t' -v role="$1" -v language="$2" -v step="${3:-}" '
+        split($1, key, ".") == 2 { fact[key[1], key[2]] = $2; classes[key[1]] }
+        END {
+            for (class in classes)
+                if (fact[class, "role"] == role && fact[class, "language"] == language && fact[class, "step"] == step)
+                    { print class; found++ }
+            exit found != 1
+        }' "$oracle" && return
+    echo "the record of the design names no one $1 window in '$2'${3:+, step $3}: build window_oracle_dump again" >&2
+    exit 2
+}
+
+# The windows the walks pass through. The start and results windows have only an English
+# class: the results window is the same whichever language's window opened it.
+find_windows() {
+    start_window=$(window_of start en)
+    results_window=$(window_of results en)
+    main_en=$(window_of main en)
+    step_en=$(window_of step en 1)
+    trait_en=$(window_of trait en)
+    main_es=$(window_of main es)
+    step_es=$(window_of step es 1)
+    trait_es=$(window_of trait es)
+}
 
 holds() { # DESCRIPTION DETAIL COMMAND...: the check holds when the command succeeds
     local description=$1 detail=$2
@@ -173,6 +232,31 @@ holds() { # DESCRIPTION DETAIL COMMAND...: the check holds when the command succ
 
 expect() { # DESCRIPTION EXTENDED-REGEX
     holds "$1" "/$2/" grep -Eq -- "$2" "$work/spoken"
+}
+
+# Orca 43 says each part of what it presents as an utterance of its own ("... frame.", then the
+# window's description); Orca 48 joins the parts in one voice into one utterance ("... frame
+# Welcome. Select ..."). A phrase is heard when an utterance holds it as whole words: from the
+# utterance's start or a space, up to its end, a full stop or a space.
+times_said() { # PHRASE: how many utterances hold it
+    awk -v phrase="$1" '
+        function holds(line, from, at, start, after) {
+            for (from = 1; (at = index(substr(line, from), phrase)) > 0; from = start + 1) {
+                start = from + at - 1
+                after = substr(line, start + length(phrase), 1)
+                if ((start == 1 || substr(line, start - 1, 1) == " ") && (after == "" || after == "." || after == " "))
+                    return 1
+            }
+            return 0
+        }
+        { count += holds(substr($0, 5)) }
+        END { print count + 0 }' "$work/spoken"
+}
+
+said() { test "$(times_said "$1")" -gt 0; }
+
+expect_said() { # DESCRIPTION PHRASE
+    holds "$1" "\"$2\"" said "$2"
 }
 
 expect_line() { # DESCRIPTION UTTERANCE: one utterance, exactly
@@ -193,32 +277,44 @@ expect_whole_descriptor() { # DESCRIPTION MENTION
     fi
 }
 
-# Coming back to a main window, its frame is followed by guidance other than its opening one.
-said_after_frame_other_than() { # FRAME OPENING
-    grep -Fx -A1 -- "$1" "$work/spoken" | grep -Fxv -e "$1" -e "$2" -e '--' | grep -vq ' push button\.$'
+# Coming back to a main window, its frame is followed by guidance other than its opening one:
+# in the frame's own utterance (Orca 48) or in the next (Orca 43), and no button. Both main
+# windows have one caption: each is looked for in its own language's part of the walk.
+said_after_frame() { # PART FRAME: what followed each mention of the frame, a line each
+    awk -v part="--- $1" -v frame="$2" '
+        /^--- / { within = $0 == part; next }
+        !within || !/^    / || /^    <language: / { next }
+        next_one { print; next_one = 0 }
+        index($0, "    " frame) == 1 {
+            rest = substr($0, length(frame) + 5)
+            sub(/^[.]? */, "", rest)
+            if (rest == "") next_one = 1; else print "    " rest
+        }' "$work/heard"
 }
-expect_new_guidance() { # DESCRIPTION CLASS
-    local frame opening
-    frame="    $(designed "$2.caption") frame."
-    opening="    $(designed "$2.description")."
-    holds "$1" "after \"$frame\"" said_after_frame_other_than "$frame" "$opening"
+said_after_frame_other_than() { # PART FRAME OPENING
+    said_after_frame "$1" "$2" | grep -Fxv -e "    $3" | grep -Evq ' button\.$'
+}
+expect_new_guidance() { # DESCRIPTION CLASS PART
+    local frame
+    frame="$(designed "$2.caption") frame"
+    holds "$1" "after \"$frame\"" said_after_frame_other_than "$3" "$frame" "$(designed "$2.description")."
 }
 
 check_frames_fields_and_menus() {
-    expect_line "the start window is a frame" "$(designed TForm2.caption) frame."
-    expect_line "the main window is a frame" "$(designed TForm1.caption) frame."
-    expect_line "the status line is read whole" "$(designed TForm1.Edit1.text) selected."
-    expect_line "the step window is a frame" "$(designed TForm3.caption) frame."
+    expect_said "the start window is a frame" "$(designed "$start_window.caption") frame"
+    expect_said "the main window is a frame" "$(designed "$main_en.caption") frame"
+    expect_said "the status line is read whole" "$(designed "$main_en.Edit1.text") selected"
+    expect_said "the step window is a frame" "$(designed "$step_en.caption") frame"
     expect_whole_descriptor "a descriptor field is read whole" 1
-    expect_new_guidance "new guidance on coming back" TForm1
-    expect_line "the results window is a frame" "$(designed TForm7.caption) frame."
-    expect_line "the trait selection is a frame" "$(designed TForm9.caption) frame."
-    expect_line "F10 opens the first menu" "$(designed TForm1.File1.text)."
-    expect_line "Spanish: the status line is read whole" "$(designed TForm1Esp.Edit1.text) selected."
-    expect_line "Spanish: the step window is a frame" "$(designed TForm3esp.caption) frame."
+    expect_new_guidance "new guidance on coming back" "$main_en" English
+    expect_said "the results window is a frame" "$(designed "$results_window.caption") frame"
+    expect_said "the trait selection is a frame" "$(designed "$trait_en.caption") frame"
+    expect_line "F10 opens the first menu" "$(designed "$main_en.File1.text")."
+    expect_said "Spanish: the status line is read whole" "$(designed "$main_es.Edit1.text") selected"
+    expect_said "Spanish: the step window is a frame" "$(designed "$step_es.caption") frame"
     expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
-    expect_new_guidance "Spanish: new guidance on coming back" TForm1Esp
-    expect_line "Spanish: F10 opens the first menu" "$(designed TForm1Esp.File1.text)."
+    expect_new_guidance "Spanish: new guidance on coming back" "$main_es" Spanish
+    expect_line "Spanish: F10 opens the first menu" "$(designed "$main_es.File1.text")."
 }
 
 # --- Each window's purpose, the trait groups' poles, the language Orca is handed ---------
@@ -226,20 +322,20 @@ check_frames_fields_and_menus() {
 # Each window says what it is for as it opens, after its caption.
 check_purposes() {
     local class
-    for class in TForm2 TForm1 TForm3 TForm7 TForm9 TForm1Esp TForm9Esp; do
-        expect_line "$class says what it is for" "$(designed "$class.description")."
+    for class in "$start_window" "$main_en" "$step_en" "$results_window" "$trait_en" "$main_es" "$trait_es"; do
+        expect_said "$class says what it is for" "$(designed "$class.description")"
     done
     # The Spanish step shows its instruction in English, and says it so: heard in both walks.
     local times
-    times=$(grep -Fxc "    $(designed TForm3esp.description)." "$work/spoken" || true)
-    holds "TForm3esp says what it is for" "its instruction heard $times times" test "$times" -ge 2
+    times=$(times_said "$(designed "$step_es.description")")
+    holds "$step_es says what it is for" "its instruction heard $times times" test "$times" -ge 2
 }
 
 # Entering a trait group says its caption and both poles, once.
 check_trait_poles() {
     local class group
-    for class in TForm9 TForm9Esp; do
-        expect_line "$class: the last trait group says both its poles" "$(designed "$class.RadioGroup4.name") panel."
+    for class in "$trait_en" "$trait_es"; do
+        expect_said "$class: the last trait group says both its poles" "$(designed "$class.RadioGroup4.name") panel"
         for group in 1 2 3 4; do
             if grep -Fxq "    $(designed "$class.RadioGroup$group.text")." "$work/spoken"; then
                 echo "REPEATED: $class: a trait group's caption is said on its own"
@@ -253,7 +349,7 @@ check_trait_poles() {
 # the Spanish part as Spanish, and none of either part in the other language.
 check_languages() {
     local english spanish
-    english=$(designed TForm1.language) spanish=$(designed TForm1Esp.language)
+    english=$(designed "$main_en.language") spanish=$(designed "$main_es.language")
     awk -v en="$english" -v es="$spanish" '
         /^--- English/ { part = en } /^--- Spanish/ { part = es } /^--- end/ { part = "" }
         part != "" && /^    <language: / { tag = $0; sub(/^    <language: /, "", tag); sub(/>$/, "", tag); heard[part, tag]++ }
@@ -285,7 +381,6 @@ check_what_was_heard() {
 # and utterances go to a log of their own.
 
 walk_keys_and_popups() {
-    local steps=$work/steps
     work_keys=$work/keys
     mkdir -p "$work_keys"
     : >"$work_keys/steps"
@@ -302,25 +397,7 @@ walk_keys_and_popups() {
 
     note "--- English: keys"
     press Return 1 "Start In English: the main window opens"
-    press Tab 1 "the status line"
-    press alt+z 1 "Alt+Z in the status line: types nothing"
-    # Under load, with Orca listening to the keys, Alt+Z has reached the menu bar as a tap of
-    # Alt: whichever it was, the status line has the keys again after Escape.
-    press Escape 1 "Escape: nothing open, or the menu bar lets go"
-    press alt+f 1 "Alt+F: the File menu"
-    press Escape 1 "Escape: back on File in the menu bar"
-    press Escape 1 "Escape: the menu bar lets go"
-    press alt+q 1 "Alt+Q: the Questionaire Evaluation menu"
-    press alt+t 1 "Alt+T, within the open menu: the Trait Evaluation menu"
-    press Escape 1 "Escape: back on Trait Evaluation in the menu bar"
-    press Escape 1 "Escape: the menu bar lets go"
-    press F10 1 "F10: the first menu"
-    press Escape 2 "Escape twice: the menu bar lets go"
-    press Menu 1 "the Menu key: the status line's context menu"
-    probe_tree "English: the context menu is open"
-    press Escape 1 "the Menu key's context menu closes: back in the status line"
-    press shift+F10 1 "Shift+F10: the status line's context menu"
-    press Escape 1 "Shift+F10's context menu closes: back in the status line"
+    walk_menus_and_context_menus "$main_en" English
     press Tab 1 "Step 1"
     press space 1 "the step 1 window opens"
     press Tab 10 "across the tick boxes to the first descriptor"
@@ -333,25 +410,7 @@ walk_keys_and_popups() {
     note "--- Spanish: keys"
     press Tab 1 "comenzara en Espanol"
     press space 1 "the Spanish main window opens"
-    press Tab 1 "the status line"
-    press alt+z 1 "Alt+Z in the status line: types nothing"
-    # Under load, with Orca listening to the keys, Alt+Z has reached the menu bar as a tap of
-    # Alt: whichever it was, the status line has the keys again after Escape.
-    press Escape 1 "Escape: nothing open, or the menu bar lets go"
-    press alt+a 1 "Alt+A: the archivo menu"
-    press Escape 1 "Escape: back on archivo in the menu bar"
-    press Escape 1 "Escape: the menu bar lets go"
-    press alt+c 1 "Alt+C: the evaluacion cuestionario menu"
-    press alt+r 1 "Alt+R, within the open menu: the evaluacion rasgo menu"
-    press Escape 1 "Escape: back on evaluacion rasgo in the menu bar"
-    press Escape 1 "Escape: the menu bar lets go"
-    press F10 1 "F10: the first menu"
-    press Escape 2 "Escape twice: the menu bar lets go"
-    press Menu 1 "the Menu key: the status line's context menu"
-    probe_tree "Spanish: the context menu is open"
-    press Escape 1 "the Menu key's context menu closes: back in the status line"
-    press shift+F10 1 "Shift+F10: the status line's context menu"
-    press Escape 1 "Shift+F10's context menu closes: back in the status line"
+    walk_menus_and_context_menus "$main_es" Spanish
     press Tab 1 "Paso 1"
     press space 1 "the Spanish step 1 window opens"
     press Tab 10 "to the first descriptor"
@@ -361,6 +420,7 @@ walk_keys_and_popups() {
 
     stop "$program_pid"
     stop "$orca_pid"
+    stop_speech_dispatcher
     stop "$openbox_pid"
     orca_log_saved=$orca_log
     orca_log=$work_keys/orca.log
@@ -368,6 +428,42 @@ walk_keys_and_popups() {
     print_what_was_heard
     orca_log=$orca_log_saved
     work=$work_saved
+}
+
+# In a main window, from its status line: Alt+Z, each menu of the bar by the keys the record of
+# the design gives it ("Alt+F"), the third from the second one open, F10, then the status line's
+# context menu by the Menu key and by Shift+F10.
+walk_menus_and_context_menus() { # CLASS SECTION
+    local first second third
+    first=$(designed "$1.File1.text") second=$(designed "$1.raitEvaluatoin1.text")
+    third=$(designed "$1.raitEvaluation1.text")
+    press Tab 1 "the status line"
+    press alt+z 1 "Alt+Z in the status line: types nothing"
+    # Under load, with Orca listening to the keys, Alt+Z has reached the menu bar as a tap of
+    # Alt: whichever it was, the status line has the keys again after Escape.
+    press Escape 1 "Escape: nothing open, or the menu bar lets go"
+    press "$(menu_keys "$1.File1")" 1 "$(designed "$1.File1.keys"): the $first menu"
+    press Escape 1 "Escape: back on $first in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
+    press "$(menu_keys "$1.raitEvaluatoin1")" 1 "$(designed "$1.raitEvaluatoin1.keys"): the $second menu"
+    press "$(menu_keys "$1.raitEvaluation1")" 1 \
+        "$(designed "$1.raitEvaluation1.keys"), within the open menu: the $third menu"
+    press Escape 1 "Escape: back on $third in the menu bar"
+    press Escape 1 "Escape: the menu bar lets go"
+    press F10 1 "F10: the first menu"
+    press Escape 2 "Escape twice: the menu bar lets go"
+    press Menu 1 "the Menu key: the status line's context menu"
+    probe_tree "$2: the context menu is open"
+    press Escape 1 "the Menu key's context menu closes: back in the status line"
+    press shift+F10 1 "Shift+F10: the status line's context menu"
+    press Escape 1 "Shift+F10's context menu closes: back in the status line"
+}
+
+# A menu's keys as xdotool takes them: "Alt+F" is alt+f.
+menu_keys() { # CLASS.MENU
+    local keys
+    keys=$(designed "$1.keys")
+    echo "${keys,,}"
 }
 
 # What AT-SPI itself shows of the program, as a screen reader's review would walk it: the
@@ -391,10 +487,12 @@ for app in pyatspi.Registry.getDesktop(0):
 PROBE
 }
 
-# The utterances that followed the key noted as WHAT, up to the key after next: on a busy
-# machine Orca may speak a little after the next key was noted.
-heard_after() { # WHAT
-    awk -v what="$1" '
+# The utterances that followed the key noted as WHAT in one language's part of the walk, up to
+# the key after next: on a busy machine Orca may speak a little after the next key was noted.
+heard_after() { # PART WHAT
+    awk -v part="--- $1: " -v what="$2" '
+        /^--- / { within = index($0, part) == 1; left = 0; next }
+        !within { next }
         /^\[/ {
             if (index($0, ": " what "]") > 0) left = 2; else if (left > 0) left--
             next
@@ -402,11 +500,20 @@ heard_after() { # WHAT
         left > 0 { print }' "$work_keys/walk"
 }
 
-expect_after() { # DESCRIPTION KEY-NOTE EXTENDED-REGEX
-    if heard_after "$2" | grep -Eq -- "$3"; then
+expect_after() { # DESCRIPTION PART KEY-NOTE EXTENDED-REGEX
+    if heard_after "$2" "$3" | grep -Eq -- "$4"; then
         echo "ok: $1"
     else
-        echo "MISSING: $1 (after [$2]: /$3/)"
+        echo "MISSING: $1 (after [$3]: /$4/)"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_line_after() { # DESCRIPTION PART KEY-NOTE UTTERANCE: one utterance, exactly
+    if heard_after "$2" "$3" | grep -Fxq -- "    $4"; then
+        echo "ok: $1"
+    else
+        echo "MISSING: $1 (after [$3]: \"$4\")"
         failures=$((failures + 1))
     fi
 }
@@ -422,13 +529,13 @@ expect_none() { # DESCRIPTION EXTENDED-REGEX
     fi
 }
 
-expect_none_after() { # DESCRIPTION KEY-NOTE TEXT: no utterance holding the text
+expect_none_after() { # DESCRIPTION PART KEY-NOTE TEXT: no utterance holding the text
     local heard
-    heard=$(heard_after "$2" | grep -F -- "$3" | head -n 1 || true)
+    heard=$(heard_after "$2" "$3" | grep -F -- "$4" | head -n 1 || true)
     if [[ -z $heard ]]; then
         echo "ok: $1"
     else
-        echo "HEARD: $1 (after [$2]: \"${heard#    }\")"
+        echo "HEARD: $1 (after [$3]: \"${heard#    }\")"
         failures=$((failures + 1))
     fi
 }
@@ -438,37 +545,82 @@ expect_in_tree() { # DESCRIPTION TITLE KIND TEXT: a line of the probe that start
 }
 
 # A context menu opens and closes without the window being announced, by its frame or by
-# its name: its first item while it is open, then the field that has the keyboard again, as
-# when Tab entered it.
-check_context_menus() { # CLASS STEP-CLASS
-    local menu_key="the Menu key: the status line's context menu"
-    local status field window step_window
-    status="    $(designed "$1.Edit1.name") text."
-    field="    $(designed "$2.Edit3.name") text."
-    window=$(designed "$1.caption") step_window=$(designed "$2.caption")
-    expect_after "$1: the Menu key's context menu opens on its first item" "$menu_key" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
-    expect_none_after "$1: no window is announced over the Menu key's context menu, nor as it closes" "$menu_key" "$window"
-    expect_after "$1: Escape from it says the status line again" "the Menu key's context menu closes: back in the status line" "^$status\$"
-    expect_after "$1: Shift+F10 opens the status line's context menu on its first item" "Shift+F10: the status line's context menu" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
-    expect_none_after "$1: no window is announced over Shift+F10's context menu, nor as it closes" "Shift+F10: the status line's context menu" "$window"
-    expect_after "$1: Escape from it says the status line again" "Shift+F10's context menu closes: back in the status line" "^$status\$"
-    if [[ $1 == TForm1 ]]; then
-        expect_after "Shift+F10 opens a descriptor's context menu on its first item" "Shift+F10: the descriptor's context menu" $'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
-        expect_none_after "no window is announced over a descriptor's context menu, nor as it closes" "Shift+F10: the descriptor's context menu" "$step_window"
-        expect_after "Escape from it says the descriptor again" "the descriptor's context menu closes: back in the descriptor" "^$field\$"
-    fi
+# its name: its first item ("Cut<tab>Ctrl+X.") while it is open, then the field that has the
+# keyboard again, as when Tab entered it.
+check_context_menus() { # CLASS PART
+    local first_item=$'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
+    local status window
+    status="$(designed "$1.Edit1.name") text."
+    window=$(designed "$1.caption")
+    expect_after "$2: the Menu key's context menu opens on its first item" "$2" \
+        "the Menu key: the status line's context menu" "$first_item"
+    expect_none_after "$2: no window is announced over the Menu key's context menu, nor as it closes" "$2" \
+        "the Menu key: the status line's context menu" "$window"
+    expect_line_after "$2: Escape from it says the status line again" "$2" \
+        "the Menu key's context menu closes: back in the status line" "$status"
+    expect_after "$2: Shift+F10 opens the status line's context menu on its first item" "$2" \
+        "Shift+F10: the status line's context menu" "$first_item"
+    expect_none_after "$2: no window is announced over Shift+F10's context menu, nor as it closes" "$2" \
+        "Shift+F10: the status line's context menu" "$window"
+    expect_line_after "$2: Escape from it says the status line again" "$2" \
+        "Shift+F10's context menu closes: back in the status line" "$status"
 }
 
-# Each menu of the bar opens at one press of Alt and its own letter, from the field or from
-# another open menu, and AT-SPI hands out those keys as the menu's key binding.
-check_menu_keys() { # CLASS LANGUAGE-NAME TREE-TITLE
+check_descriptors_context_menu() { # STEP-CLASS PART
+    local first_item=$'^    [^\t]+\t[^\t]+\\+[A-Z]\\.$'
+    expect_after "$2: Shift+F10 opens a descriptor's context menu on its first item" "$2" \
+        "Shift+F10: the descriptor's context menu" "$first_item"
+    expect_none_after "$2: no window is announced over a descriptor's context menu, nor as it closes" "$2" \
+        "Shift+F10: the descriptor's context menu" "$(designed "$1.caption")"
+    expect_line_after "$2: Escape from it says the descriptor again" "$2" \
+        "the descriptor's context menu closes: back in the descriptor" "$(designed "$1.Edit3.name") text."
+}
+
+# Each menu of the bar opens on its first item at one press of its keys, Alt released between,
+# from the field or from another open menu, and Escape goes back to its caption in the bar.
+# Qt 6.4 gives a menu's popup the AT-SPI role "popup menu", which Orca 43 does not say as the
+# context of an item, so there a menu is heard by its first item, then by its caption in the
+# bar when Escape closes it.
+check_menus() { # CLASS PART
+    local menu text keys
+    local -A opened=([File1]=": the %s menu" [raitEvaluatoin1]=": the %s menu"
+        [raitEvaluation1]=", within the open menu: the %s menu")
+    local -A first_item=([File1]=Exit1 [raitEvaluatoin1]=Step11 [raitEvaluation1]=Step12)
+    local note
+    for menu in File1 raitEvaluatoin1 raitEvaluation1; do
+        text=$(designed "$1.$menu.text") keys=$(designed "$1.$menu.keys")
+        # shellcheck disable=SC2059 # the format is one of the notes above
+        note=$keys$(printf "${opened[$menu]}" "$text")
+        expect_line_after "$2: $keys opens $text on its first item" "$2" "$note" \
+            "$(designed "$1.${first_item[$menu]}.text")."
+        # Orca 48 says the menu's item in the bar was expanded before the first item.
+        if ((orca_major >= 48)); then
+            expect_line_after "$2: $keys: $text says it expanded" "$2" "$note" "expanded"
+        fi
+    done
+    for menu in File1 raitEvaluation1; do
+        text=$(designed "$1.$menu.text")
+        expect_line_after "$2: ... and it was $text" "$2" "Escape: back on $text in the menu bar" "$text."
+        # Orca 48 says that an item of the bar opens a popup.
+        if ((orca_major >= 48)); then
+            expect_line_after "$2: $text in the bar says it opens a popup" "$2" \
+                "Escape: back on $text in the menu bar" "opens popup"
+        fi
+    done
+    expect_line_after "$2: F10 opens the first menu on its first item" "$2" "F10: the first menu" \
+        "$(designed "$1.Exit1.text")."
+}
+
+# AT-SPI hands out each menu's keys as its key binding, and lists the open context menu among
+# the application's children.
+check_menu_keys() { # CLASS TREE-TITLE
     local menu keys
     for menu in File1 raitEvaluatoin1 raitEvaluation1; do
         keys=$(designed "$1.$menu.keys")
-        expect_in_tree "$1: the menu $(designed "$1.$menu.text") says its keys, $keys" "$3" binding \
+        expect_in_tree "$1: the menu $(designed "$1.$menu.text") says its keys, $keys" "$2" binding \
             "$(designed "$1.$menu.text")"$'\t'"$keys"
     done
-    expect_in_tree "$1: the open context menu is among the application's children" "$3" child 'popup menu'$'\t'
+    expect_in_tree "$1: the open context menu is among the application's children" "$2" child 'popup menu'$'\t'
 }
 
 check_keys_and_popups() {
@@ -478,31 +630,25 @@ check_keys_and_popups() {
     cat "$work_keys/tree"
     echo "--- Checks: keys and popups"
     expect_none "Alt never types into a field" '^    (z|Z|Selection deleted\.)$'
-    # Qt 6.4 gives a menu's popup the AT-SPI role "popup menu", which Orca 43 does not say
-    # as the context of an item, so a menu is heard by its first item, then by its caption
-    # in the menu bar when Escape closes it.
-    expect_after "Alt+F opens File on its first item" 'Alt+F: the File menu' "^    $(designed TForm1.Exit1.text)\\.$"
-    expect_after "... and it was File" 'Escape: back on File in the menu bar' "^    $(designed TForm1.File1.text)\\.$"
-    expect_after "Alt+Q opens Questionaire Evaluation on its first item" 'Alt+Q: the Questionaire Evaluation menu' "^    $(designed TForm1.Step11.text)\\.$"
-    expect_after "Alt+T from an open menu opens Trait Evaluation" 'Escape: back on Trait Evaluation in the menu bar' "^    $(designed TForm1.raitEvaluation1.text)\\.$"
-    expect_after "F10 opens File on its first item" 'F10: the first menu' "^    $(designed TForm1.Exit1.text)\\.$"
-    expect_after "Spanish: Alt+A opens archivo on its first item" 'Alt+A: the archivo menu' "^    $(designed TForm1Esp.Exit1.text)\\.$"
-    expect_after "... and it was archivo" 'Escape: back on archivo in the menu bar' "^    $(designed TForm1Esp.File1.text)\\.$"
-    expect_after "Spanish: Alt+C opens evaluacion cuestionario on its first item" 'Alt+C: the evaluacion cuestionario menu' "^    $(designed TForm1Esp.Step11.text)\\.$"
-    expect_after "Spanish: Alt+R, Alt released between, opens evaluacion rasgo from the open menu" \
-        'Alt+R, within the open menu: the evaluacion rasgo menu' "^    $(designed TForm1Esp.Step12.text)\\.$"
-    expect_after "... and it was evaluacion rasgo" 'Escape: back on evaluacion rasgo in the menu bar' "^    $(designed TForm1Esp.raitEvaluation1.text)\\.$"
-    check_menu_keys TForm1 English "English: the context menu is open"
-    check_menu_keys TForm1Esp Spanish "Spanish: the context menu is open"
-    check_context_menus TForm1 TForm3
-    check_context_menus TForm1Esp TForm3esp
+    check_menus "$main_en" English
+    check_menus "$main_es" Spanish
+    check_menu_keys "$main_en" "English: the context menu is open"
+    check_menu_keys "$main_es" "Spanish: the context menu is open"
+    check_context_menus "$main_en" English
+    check_descriptors_context_menu "$step_en" English
+    check_context_menus "$main_es" Spanish
     expect_none "leaving a field says nothing of its selection" '^    Text unselected\.$'
     expect_none "entering a field says its selection once, with the field" '^    selected\.?$'
 }
 
 if [[ ${1:-} == --in-session ]]; then
     work=$2 program=$3
-    orca_log=$work/orca.log
+    orca_log=$work/orca.log oracle=$work/oracle
+    find_windows
+    # What Orca says differs between its generations (43 on Debian 12, 48 on Debian 13); "43.1",
+    # or "Orca version 48.1, AT-SPI2 version: 2.56.2".
+    orca_major=$(orca --version 2>/dev/null | grep -Eo '[0-9]+\.[0-9]+' | head -n 1 | cut -d. -f1)
+    echo "Orca $orca_major"
     export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
     walk
     check_what_was_heard
@@ -520,6 +666,9 @@ program=$(realpath "${1:-build/app/velmora}")
 window_oracle=${WINDOW_ORACLE:-$(dirname "$program")/../tests/support/window_oracle_dump}
 [[ -x $window_oracle ]] || { echo "no $window_oracle: build the target window_oracle_dump" >&2; exit 2; }
 bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
+if [[ -n ${SYNTHESISER:-} ]]; then
+    bash "$here/install-deps.sh" speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+fi
 
 work=$(mktemp -d)
 xvfb_pid=""
