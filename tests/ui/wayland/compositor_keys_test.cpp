@@ -101,18 +101,13 @@ TEST_P(CompositorKeyTest, LeavesTheStartWindowAtItsDesignedSize)
 
 TEST_P(CompositorKeyTest, LeavesAStepWindowAtItsDesignedSizeWithItsAnswers)
 {
-    const AInt before{{1, 0, 1, 1}};
-    P2 = before;
-    const WindowKind& kind = test_support::windowKind(WindowRole::Step, Language::English, 2);
-    QWidget* start = test_support::openStartWindow(P2);
-    waitUntilShown(start);
-    QWidget* step = test_support::openWindowOf(kind, P2);
-    waitUntilActive(step);
-    const StepAnswers given = answerByHand(step);
+    const OpenedStep step = openStepTwoOverTheStartWindow(P2);
+    waitUntilActive(step.window);
+    const StepAnswers given = answerByHand(step.window);
 
-    pressOn(step, kind.clientSize);
+    pressOn(step.window, step.kind.clientSize);
 
-    expectAnswersKept(step, given, kind, P2, before);
+    expectAnswersKept(step.window, given, step.kind, P2, step.before);
 }
 
 INSTANTIATE_TEST_SUITE_P(WestonsKeys, CompositorKeyTest,

@@ -44,12 +44,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, KioskWindow, ::testing::ValuesIn(everyWindow
 // window and closed again has the compositor configure it once more.
 TEST_F(WaylandTest, AStepWindowKeepsItsAnswersWhileTheCompositorHoldsItFullScreen)
 {
-    const AInt before{{1, 0, 1, 1}};
-    P2 = before;
-    const WindowKind& kind = test_support::windowKind(WindowRole::Step, Language::English, 2);
-    QWidget* start = test_support::openStartWindow(P2);
-    waitUntilShown(start);
-    QWidget* step = test_support::openWindowOf(kind, P2);
+    const OpenedStep opened = openStepTwoOverTheStartWindow(P2);
+    QWidget* step = opened.window;
     waitUntilShown(step);
     ASSERT_TRUE(heldFullScreen(step)) << "the compositor did not make the window full screen: not the kiosk shell?";
     letTheCompositorAnswer(step);
@@ -63,8 +59,8 @@ TEST_F(WaylandTest, AStepWindowKeepsItsAnswersWhileTheCompositorHoldsItFullScree
     letTheCompositorAnswer(step);
 
     ASSERT_TRUE(step->isVisible());
-    expectFixedAt(step, kind.clientSize);
-    expectAnswersKept(step, given, kind, P2, before);
+    expectFixedAt(step, opened.kind.clientSize);
+    expectAnswersKept(step, given, opened.kind, P2, opened.before);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "wayland_test_support.h"
 
+#include "window_kinds.h"
+#include "window_oracle.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -19,6 +22,15 @@ void waitUntilShown(QWidget* window)
 {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();
+}
+
+OpenedStep openStepTwoOverTheStartWindow(AInt& P2)
+{
+    const AInt before{{1, 0, 1, 1}};
+    P2 = before;
+    const test_support::WindowKind& kind = test_support::windowKind(WindowRole::Step, Language::English, 2);
+    waitUntilShown(test_support::openStartWindow(P2));
+    return {kind, before, test_support::openWindowOf(kind, P2)};
 }
 
 void letTheCompositorAnswer(QWidget* window)

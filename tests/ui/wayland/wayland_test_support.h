@@ -41,6 +41,15 @@ std::string shown(QSize size);
 // user nor the compositor may resize it.
 void expectFixedAt(QWidget* window, QSize designedSize);
 
+// Step 2 opened as in a run: the record holds the poles chosen so far (`before`), the
+// start window is shown behind, and the step window is opened over it, not yet waited for.
+struct OpenedStep {
+    test_support::WindowKind kind;
+    AInt before;
+    QWidget* window;
+};
+OpenedStep openStepTwoOverTheStartWindow(AInt& P2);
+
 // A step window answered by hand: five rows ticked with the mouse and a few letters typed
 // at the end of its first field, and what it showed as it opened.
 struct StepAnswers {
