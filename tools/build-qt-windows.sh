@@ -51,7 +51,7 @@ configure_options=(
     -no-feature-tabletevent
     # What the program and its tests never use (docs/continuous-integration.md): a part
     # of Widgets, a little of Core and Gui. (The canvas, its effects and the command link
-    # button need the patches below.)
+    # button go thanks to tools/qt-windows-patches/.)
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-commandlinkbutton
     -no-feature-scroller
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-wizard -no-feature-splitter
