@@ -1,6 +1,7 @@
 #include "ui/workarounds/workarounds.h"
 
 #include "ui/workarounds/accessibility.h"
+#include "ui/workarounds/description_on_return.h"
 #include "ui/workarounds/focus_selection.h"
 #include "ui/workarounds/popup_focus.h"
 #include "ui/workarounds/window_state_guard.h"
@@ -27,6 +28,7 @@ void installApplicationWorkarounds(QApplication& app)
 
 void installWindowWorkarounds(QWidget& window)
 {
+    announceChangedDescriptionOnReturn(window);
     // Only a Wayland compositor acts on the maximise button Qt's own title bar draws
     // there; X11 window managers and Windows offer none for a fixed-size window.
     if (onWayland())
