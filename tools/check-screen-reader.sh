@@ -12,10 +12,11 @@
 # Installs what it needs from Debian's archive when it is missing (as root or with sudo).
 # SYNTHESISER=1 lets Speech Dispatcher start its default synthesiser (espeak-ng where it is
 # installed), so that the voice Orca asks for, and a change of voice, reach a real one.
-# ORCA_LOG=FILE keeps Orca's whole debug log there. Exits 1 when a phrase the walk
-# expects was not spoken. Speech is on, but no synthesiser runs: nothing is played, only
-# logged. Each key is given two seconds, ample for Orca on an idle machine; on a busy one
-# Orca falls behind and keys are lost: KEY_SECONDS=4 gives each key four.
+# ORCA_LOG=FILE keeps Orca's whole debug log of the first walk there, and of the keys' walk
+# in FILE.keys. Exits 1 when a phrase the walk expects was not spoken. Speech is on, but no
+# synthesiser runs: nothing is played, only logged. Each key is given two seconds, ample for
+# Orca on an idle machine; on a busy one Orca falls behind and keys are lost: KEY_SECONDS=4
+# gives each key four.
 # The windows, and their texts, come from the tests' record of the design, as
 # build/tests/support/window_oracle_dump prints it (WINDOW_ORACLE=PROGRAM names another):
 # a window is found by its role and language, never by its class name.
@@ -116,6 +117,22 @@ stop() { # PID: asks the process to end, and ends it after fifteen seconds
 
 note() { printf '%s\t%s\n' "$(now)" "$1" >>"$work/steps"; }
 
+# Orca writes its log through a buffer of some kilobytes and, when its shutdown does not finish
+# in time, is killed with the last of it unwritten: the last key's words were lost so. Each key
+# Orca hears is logged at length, so Shift, which does nothing here, is pressed until the log
+# holds a line written after the walk's end.
+flush_orca_log() { # DEBUG_LOG
+    local end last
+    end=$(now)
+    for _ in $(seq 30); do
+        xdotool key shift
+        sleep 0.5
+        last=$(tail -c 4096 "$1" | grep -Eo '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+' | tail -n 1 || true)
+        [[ -n $last && ! $last < $end ]] && return
+    done
+    echo "Orca's log was not written up to the walk's end: its last words may be missing" >&2
+}
+
 # Keys pressed before the window manager manages the screen are lost, and so are the first
 # windows' activations: wait until openbox has announced itself on the root window.
 start_openbox() { # LOG: sets openbox_pid
@@ -177,9 +194,9 @@ walk() {
     press Escape 1 "the menu closes"
     sleep "${KEY_SECONDS:-2}" # the last key's words, on a machine that lags
     note "--- end"
+    flush_orca_log "$orca_log"
 
     stop "$program_pid"
-    # Orca flushes its log as it shuts down; on a busy machine it may miss the request.
     stop "$orca_pid"
     stop_speech_dispatcher
     stop "$openbox_pid"
@@ -277,27 +294,31 @@ expect_whole_descriptor() { # DESCRIPTION MENTION
     fi
 }
 
-# Coming back to a main window, its frame is followed by guidance other than its opening one:
-# in the frame's own utterance (Orca 48) or in the next (Orca 43), and no button. Both main
-# windows have one caption: each is looked for in its own language's part of the walk.
-said_after_frame() { # PART FRAME: what followed each mention of the frame, a line each
+# Coming back to a main window, its heading is heard with guidance other than its opening one:
+# in the frame's own utterance (Orca 48, when it keeps the window's description), in the next
+# (Orca 43), or, where Orca 48 drops the description of a window it comes back to, announced
+# by the window after its focused control. Both main windows have one caption: each is looked
+# for in its own language's part of the walk.
+said_after_frame() { # PART FRAME: the rest of each mention of the frame and the two utterances after it
     awk -v part="--- $1" -v frame="$2" '
         /^--- / { within = $0 == part; next }
         !within || !/^    / || /^    <language: / { next }
-        next_one { print; next_one = 0 }
+        left > 0 { print; left-- }
         index($0, "    " frame) == 1 {
             rest = substr($0, length(frame) + 5)
             sub(/^[.]? */, "", rest)
-            if (rest == "") next_one = 1; else print "    " rest
+            if (rest != "") print "    " rest
+            left = 2
         }' "$work/heard"
 }
-said_after_frame_other_than() { # PART FRAME OPENING
-    said_after_frame "$1" "$2" | grep -Fxv -e "    $3" | grep -Evq ' button\.$'
+said_new_guidance() { # PART FRAME HEADING OPENING
+    said_after_frame "$1" "$2" | grep -F -e "    $3. " | grep -Fxvq -e "    $4"
 }
 expect_new_guidance() { # DESCRIPTION CLASS PART
     local frame
     frame="$(designed "$2.caption") frame"
-    holds "$1" "after \"$frame\"" said_after_frame_other_than "$3" "$frame" "$(designed "$2.description")."
+    holds "$1" "after \"$frame\"" said_new_guidance "$3" "$frame" "$(designed "$2.Label1.text")" \
+        "$(designed "$2.description")."
 }
 
 check_frames_fields_and_menus() {
@@ -309,20 +330,34 @@ check_frames_fields_and_menus() {
     expect_new_guidance "new guidance on coming back" "$main_en" English
     expect_said "the results window is a frame" "$(designed "$results_window.caption") frame"
     expect_said "the trait selection is a frame" "$(designed "$trait_en.caption") frame"
-    expect_line "F10 opens the first menu" "$(designed "$main_en.File1.text")."
+    expect_line "Escape from F10's menu names the first menu" "$(designed "$main_en.File1.text")."
     expect_said "Spanish: the status line is read whole" "$(designed "$main_es.Edit1.text") selected"
     expect_said "Spanish: the step window is a frame" "$(designed "$step_es.caption") frame"
     expect_whole_descriptor "Spanish: a descriptor field is read whole" 3
     expect_new_guidance "Spanish: new guidance on coming back" "$main_es" Spanish
-    expect_line "Spanish: F10 opens the first menu" "$(designed "$main_es.File1.text")."
+    expect_line "Spanish: Escape from F10's menu names the first menu" "$(designed "$main_es.File1.text")."
 }
 
 # --- Each window's purpose, the trait groups' poles, the language Orca is handed ---------
 
-# Each window says what it is for as it opens, after its caption.
+# Each window says what it is for as it opens, after its caption. Orca 48 drops the description
+# of the program's first window: with no focus before it, the window is its own prior object
+# (scripts/default.py, locus_of_focus_changed), and a prior object's description is not said
+# (speech_generator.py, _generate_accessible_description). There the start window is heard by
+# its caption and its first choice, the button that has the focus.
+heard_as_it_starts() { sed -n '/^\[the program starts/,/^--- /p' "$work/heard"; }
 check_purposes() {
-    local class
-    for class in "$start_window" "$main_en" "$step_en" "$results_window" "$trait_en" "$main_es" "$trait_es"; do
+    local class heard_first
+    if ((orca_major >= 48)); then
+        heard_first="$(designed "$start_window.Button1.text") button."
+        holds "$start_window names its first choice as it opens" "\"$heard_first\"" \
+            grep -Fxq -- "    $heard_first" <(heard_as_it_starts)
+    else
+        heard_first=$(designed "$start_window.description")
+        holds "$start_window says what it is for as it opens" "\"$heard_first\"" \
+            grep -Fq -- "$heard_first" <(heard_as_it_starts)
+    fi
+    for class in "$main_en" "$step_en" "$results_window" "$trait_en" "$main_es" "$trait_es"; do
         expect_said "$class says what it is for" "$(designed "$class.description")"
     done
     # The Spanish step shows its instruction in English, and says it so: heard in both walks.
@@ -417,6 +452,7 @@ walk_keys_and_popups() {
     press Tab 2 "the second and third descriptors"
     sleep "${KEY_SECONDS:-2}" # the last key's words, on a machine that lags
     note "--- end"
+    flush_orca_log "$work_keys/orca.log"
 
     stop "$program_pid"
     stop "$orca_pid"
@@ -678,6 +714,7 @@ cleanup() {
         wait "$xvfb_pid" 2>/dev/null || true
     fi
     if [[ -n ${ORCA_LOG:-} && -f $work/orca.log ]]; then cp "$work/orca.log" "$ORCA_LOG"; fi
+    if [[ -n ${ORCA_LOG:-} && -f $work/keys/orca.log ]]; then cp "$work/keys/orca.log" "$ORCA_LOG.keys"; fi
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -33,24 +32,38 @@ public:
 private:
     void becameActive()
     {
-        const QString description = window_.accessibleDescription();
         // The first activation is the window's opening, where the screen reader reads it.
-        const bool changed = heard_.has_value() && *heard_ != description;
-        heard_ = description;
-        if (!changed || description.isEmpty())
+        if (!heard_) {
+            heard_ = window_.accessibleDescription();
+            return;
+        }
+        if (*heard_ == window_.accessibleDescription() || announcing_)
             return;
         // After the activation's own events: the screen reader presents the window and its
         // focused control first, and the announcement follows them.
-        QTimer::singleShot(0, this, [window = QPointer<QWidget>(&window_), description] {
-            if (!window || !window->isActiveWindow())
-                return;
-            QAccessibleAnnouncementEvent announcement(window, description);
-            QAccessible::updateAccessibility(&announcement);
+        announcing_ = true;
+        QTimer::singleShot(0, this, [this] {
+            announcing_ = false;
+            announceIfStillActive();
         });
     }
 
+    // A window that lost the keyboard again meanwhile says it at its next activation.
+    void announceIfStillActive()
+    {
+        const QString description = window_.accessibleDescription();
+        if (!window_.isActiveWindow() || description == *heard_)
+            return;
+        heard_ = description;
+        if (description.isEmpty())
+            return;
+        QAccessibleAnnouncementEvent announcement(&window_, description);
+        QAccessible::updateAccessibility(&announcement);
+    }
+
     QWidget& window_;
-    std::optional<QString> heard_; // the description as of the last activation
+    std::optional<QString> heard_; // the description as last read or announced
+    bool announcing_ = false;
 };
 
 } // namespace
