@@ -5,13 +5,12 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <QtGlobal>
 
 #include <optional>
 
 namespace velmora::ui {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef VELMORA_ANNOUNCES_CHANGED_DESCRIPTION
 
 namespace {
 
@@ -75,7 +74,6 @@ void announceChangedDescriptionOnReturn(QWidget& window)
 
 #else
 
-// Qt before 6.8 has no announcements; Orca 43, with which it ships, reads the description.
 void announceChangedDescriptionOnReturn(QWidget&) {}
 
 #endif

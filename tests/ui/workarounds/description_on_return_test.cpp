@@ -4,12 +4,11 @@
 #include "window_kinds.h"
 #include "window_oracle.h"
 #include "ui/windows/window_openers.h"
+#include "ui/workarounds/description_on_return.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
-#include <QtGlobal>
 
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ namespace {
 
 using test_support::WindowRole;
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef VELMORA_ANNOUNCES_CHANGED_DESCRIPTION
 
 // Installs itself as the accessibility update handler for as long as it lives, with
 // accessibility on, and keeps the message of each announcement that reaches it. Qt's handler
@@ -76,6 +75,8 @@ TEST_P(DescriptionOnReturn, ComingBackFromAStepAnnouncesTheNewGuidanceOnce)
                                    [&] { click(main, QStringLiteral("Button2")); });
     ASSERT_NE(step, nullptr);
     activate(step);
+    settle();
+    EXPECT_TRUE(record.messages().empty()) << "said while the step is in front: " << record.messages().front();
     step->close();
     activate(main);
     settle();
@@ -99,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, DescriptionOnReturn, ::testing::Values(L
 
 #else
 
-TEST(DescriptionOnReturn, NeedsQtsAnnouncements)
+TEST(DescriptionOnReturn, AnnouncesOnlyThroughAtSpiFromQt68)
 {
-    GTEST_SKIP() << "Qt " << qVersion() << " has no announcements (6.8 and later); Orca 43 reads the description";
+    GTEST_SKIP() << "announced only through AT-SPI with Qt 6.8 and later; this is Qt " << qVersion();
 }
 
 #endif
