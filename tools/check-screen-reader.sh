@@ -344,8 +344,12 @@ check_frames_fields_and_menus() {
 # of the program's first window: with no focus before it, the window is its own prior object
 # (scripts/default.py, locus_of_focus_changed), and a prior object's description is not said
 # (speech_generator.py, _generate_accessible_description). There the start window is heard by
-# its caption and its first choice, the button that has the focus.
-heard_as_it_starts() { sed -n '/^\[the program starts/,/^--- /p' "$work/heard"; }
+# its caption and its first choice, the button that has the focus. What Orca says of the start
+# window is looked for from the program's start through the first key's words: on a busy machine
+# Orca may still be speaking it when the first key is pressed.
+heard_as_it_starts() {
+    awk '/^\[the program starts/ { on = 1 } on && /^\[/ && ++notes > 2 { exit } on' "$work/heard"
+}
 check_purposes() {
     local class heard_first
     if ((orca_major >= 48)); then
