@@ -19,8 +19,7 @@ run_packages=(
     qt6-translations-l10n        # qtbase_es.qm: Qt's own texts (a field's context menu) in the Spanish windows
     libfontconfig-dev            # the start-up font check asks fontconfig directly
     fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
-    dpkg-dev                     # dpkg-parsechangelog: configuring checks CHANGELOG against the version;
-                                 # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
+    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
     help2man                     # the manual page, written at build time from velmora --help (looked for when configuring)
     file                         # cpack's Debian generator reads the installed files' types with it
 )

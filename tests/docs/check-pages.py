@@ -21,7 +21,7 @@ How a page marks what it cites (CONTRIBUTING.md, "Pages", says it for writers):
   test of the CMake sources must carry it;
 - an option (`--name`, `-x`) or a setting (`NAME=value`) of a script of the tree that a
   command runs must be in that script's text (or a script it sources); an option of
-  `velmora` must be in the program's command line (app/command_line.cpp).
+  `velmora` must be a quoted word of the program's start (app/).
 Each departure is printed as PAGE:LINE and what is missing; the exit status is 1 if any.
 """
 import json
@@ -172,7 +172,7 @@ def check_command(command):
                 if checked(setting not in text):
                     problems.append(f"{word} reads no setting {setting}")
         if word in ("velmora", "build/app/velmora", "build-release/app/velmora"):
-            text = (ROOT / "app" / "command_line.cpp").read_text()
+            text = "\n".join(t for p, t in SOURCES.items() if p.relative_to(ROOT).parts[0] == "app")
             for option in words[i + 1:]:
                 option = option.strip("[]'\"(),")
                 if re.match(r"^--?[a-z]+$", option) and checked(f'"{option.lstrip("-")}"' not in text):
