@@ -235,7 +235,7 @@ def check_span(span, before):
 def check_prose(line):
     problems = []
     for name in re.findall(r"`([a-z][a-z0-9-]*)` preset", line):
-        if checked(name not in PRESET_KINDS["configure"]):
+        if checked(not any(name in names for names in PRESET_KINDS.values())):
             problems.append(f"no preset {name} in CMakePresets.json")
     for names in re.findall(r"\blabels? ((?:`[a-z-]+`(?:, | and | or )?)+)", line):
         for name in re.findall(r"`([a-z-]+)`", names):
