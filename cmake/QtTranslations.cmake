@@ -1,5 +1,5 @@
 # Qt's own texts in Spanish windows (a field's context menu), qtbase_es.qm, as Debian ships it
-# in qt6-translations-l10n and Qt's online installer in its Qt Translations component; ui/
+# in qt6-translations-l10n and Qt's own packages in a kit's translations folder; ui/
 # embeds it. Looked for where the Qt in use keeps its translations, by Qt's own install
 # variables, so that a Qt in any prefix serves; a cross build also looks in the host's Qt
 # (QT_HOST_PATH), whose catalogue is the same file for every platform, since Qt for Windows
@@ -23,6 +23,6 @@ find_file(VELMORA_QTBASE_ES_QM qtbase_es.qm
     PATHS ${qt_translation_folders} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT VELMORA_QTBASE_ES_QM)
     message(FATAL_ERROR "No qtbase_es.qm, Qt's Spanish catalogue, in ${qt_translation_folders}: "
-        "install Qt's translations (on Debian qt6-translations-l10n, in Qt's online installer "
-        "the Qt Translations component), or name the file with -DVELMORA_QTBASE_ES_QM=PATH")
+        "install Qt's translations (on Debian qt6-translations-l10n), "
+        "or name the file with -DVELMORA_QTBASE_ES_QM=PATH")
 endif()
