@@ -132,54 +132,68 @@ def script_text(script, seen=None):
     return text
 
 
-def check_command(command):
-    """A command line: its presets, labels, and the options and settings of what it runs."""
+def preset_kind(words, i):
+    if "--build" in words[:i]:
+        return "build"
+    if "--workflow" in words[:i]:
+        return "workflow"
+    return "test" if words[0] == "ctest" else "configure"
+
+
+def check_presets_and_labels(words):
     problems = []
-    words = command.split()
     for i, word in enumerate(words[:-1]):
         if word == "--preset":
-            kind = "configure"
-            if "--build" in words[:i]:
-                kind = "build"
-            elif "--workflow" in words[:i]:
-                kind = "workflow"
-            elif words[0] == "ctest":
-                kind = "test"
-            name = words[i + 1].strip("'\"")
+            kind, name = preset_kind(words, i), words[i + 1].strip("'\"")
             if not PLACEHOLDER.search(name) and checked(name not in PRESET_KINDS[kind]):
                 problems.append(f"no {kind} preset {name} in CMakePresets.json")
         if word == "-L" and words[0] == "ctest":
-            for label in re.split(r"[|]", words[i + 1].strip("'\"^$")):
+            for label in words[i + 1].strip("'\"^$").split("|"):
                 if checked(label not in LABELS):
                     problems.append(f"no test carries the label {label}")
+    return problems
+
+
+def arguments_of(words, i):
+    """The words after the i-th, up to the end of its command."""
+    for word in words[i + 1:]:
+        if word in ("|", "&&", "||", ";") or word.startswith("#"):
+            return
+        yield word.strip("[]'\"(),")
+
+
+def check_script(script, words, i, settings):
+    text = script_text(ROOT / script)
+    problems = [f"{script} has no option {option}" for option in
+                (argument.split("=")[0] for argument in arguments_of(words, i))
+                if re.match(r"^--?[a-z][\w-]*$", option) and checked(option not in text)]
+    return problems + [f"{script} reads no setting {setting}" for setting in settings
+                       if checked(setting not in text)]
+
+
+def check_velmora(words, i):
+    text = "\n".join(t for p, t in SOURCES.items() if p.relative_to(ROOT).parts[0] == "app")
+    return [f"velmora has no option {option}" for option in arguments_of(words, i)
+            if re.match(r"^--?[a-z]+$", option) and checked(f'"{option.lstrip("-")}"' not in text)]
+
+
+def check_command(command):
+    """A command line: its presets, labels, paths, and the options and settings of what it runs."""
+    words = command.split()
+    problems = check_presets_and_labels(words)
     settings = []
     for i, word in enumerate(words):
-        if re.match(r"^[A-Z][A-Z0-9_]*=", word) and "$(" not in word:
-            settings.append(word.split("=")[0])
-            continue
-        if word in ("sudo", "bash", "time", "env", "exec"):
-            continue
-        target = ROOT / word
-        if re.match(r"^(tools|bench|tests)/\S+\.(sh|py)$", word) and target.is_file():
-            text = script_text(target)
-            for option in words[i + 1:]:
-                if option in ("|", "&&", "||", ";", "#") or option.startswith("#"):
-                    break
-                option = option.strip("[]'\"").split("=")[0]
-                if re.match(r"^--?[a-z][\w-]*$", option) and checked(option not in text):
-                    problems.append(f"{word} has no option {option}")
-            for setting in settings:
-                if checked(setting not in text):
-                    problems.append(f"{word} reads no setting {setting}")
-        if word in ("velmora", "build/app/velmora", "build-release/app/velmora"):
-            text = "\n".join(t for p, t in SOURCES.items() if p.relative_to(ROOT).parts[0] == "app")
-            for option in words[i + 1:]:
-                option = option.strip("[]'\"(),")
-                if re.match(r"^--?[a-z]+$", option) and checked(f'"{option.lstrip("-")}"' not in text):
-                    problems.append(f"velmora has no option {option}")
-        break_here = word in ("|", "&&", "||", ";")
-        if break_here:
+        if word in ("|", "&&", "||", ";"):
             settings = []
+        elif re.match(r"^[A-Z][A-Z0-9_]*=", word) and "$(" not in word:
+            settings.append(word.split("=")[0])
+        elif re.match(r"^(tools|bench|tests)/\S+\.(sh|py)$", word):
+            problem = check_path(word)
+            problems += [problem] if problem else check_script(word, words, i, settings)
+        elif word in ("velmora", "build/app/velmora", "build-release/app/velmora"):
+            problems += check_velmora(words, i)
+        elif "/" in word and word.split("/")[0] in TOP:
+            problems.append(check_path(word))
     return problems
 
 
