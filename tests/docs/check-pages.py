@@ -43,7 +43,7 @@ IDENTIFIER = re.compile(r"^(?:[a-z][a-z0-9]*_[a-z0-9_]*\*?|VELMORA_[A-Z0-9_]+)$"
 
 
 def tree_files():
-    skipped = {".git"}
+    skipped = {".git", ".cache"}
     for path in ROOT.rglob("*"):
         parts = path.relative_to(ROOT).parts
         if parts[0] in skipped or parts[0].startswith("build"):
