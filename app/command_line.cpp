@@ -15,14 +15,16 @@ namespace {
 // Qt's own options that take the next argument as their value (QGuiApplication's and
 // QApplication's, X11's among them). Known to the parser so that such a value is never read
 // as a request (-style -v), and left out of the help, which shows the program's own.
-constexpr std::array<const char*, 16> kQtOptionsWithValue{"platform",      "platformpluginpath",
-                                                          "platformtheme", "plugin",
-                                                          "qmljsdebugger", "qwindowgeometry",
-                                                          "qwindowicon",   "qwindowtitle",
-                                                          "session",       "style",
-                                                          "stylesheet",    "display",
-                                                          "geometry",      "title",
-                                                          "name",          "visual"};
+constexpr std::array<const char*, 16> kQtOptionsWithValue{
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "session",       "style",
+    "stylesheet",    "display",
+    "geometry",      "title",
+    "name",          "visual",
+};
 
 constexpr char kHelp[] = "help";
 constexpr char kVersion[] = "version";
