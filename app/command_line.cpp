@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -97,7 +98,10 @@ CommandLine readCommandLine(int argc, const char* const argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    return readCommandLine(arguments);
+    CommandLine commandLine = readCommandLine(arguments);
+    // A program may be started with no name at all (argc 0): Qt is given nothing then either.
+    commandLine.qtArgumentCount = std::min(commandLine.qtArgumentCount, std::max(argc, 0));
+    return commandLine;
 }
 
 std::optional<int> answerInformationRequest(const CommandLine& commandLine, int argc, char* argv[])

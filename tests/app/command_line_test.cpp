@@ -86,5 +86,16 @@ const CommandLineCase kCommandLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineReading, ::testing::ValuesIn(kCommandLines));
 
+// What main hands on to Qt as its argc: the program's name and what stands before "--",
+// and nothing when the program was started without a name.
+TEST(CommandLineFromMain, QtIsGivenTheNameAndWhatStandsBeforeTheEnd)
+{
+    const char* const line[] = {"velmora", "-reverse", "--", "-v", nullptr};
+    EXPECT_EQ(readCommandLine(4, line).qtArgumentCount, 2);
+    EXPECT_EQ(readCommandLine(2, line).qtArgumentCount, 2);
+    const char* const nameless[] = {nullptr};
+    EXPECT_EQ(readCommandLine(0, nameless).qtArgumentCount, 0);
+}
+
 } // namespace
 } // namespace velmora::ui
