@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -13,71 +14,99 @@ namespace velmora::ui {
 namespace {
 
 // Qt's own options that take the next argument as their value (QGuiApplication's and
-// QApplication's, X11's among them); Qt accepts them with one dash or two.
+// QApplication's, X11's among them). Known to the parser so that such a value is never read
+// as a request (-style -v), and left out of the help, which shows the program's own.
 constexpr std::array<const char*, 16> kQtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",    "session",       "style",    "stylesheet",    "display",
-    "geometry",    "title",           "name",          "visual"};
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "session",       "style",
+    "stylesheet",    "display",
+    "geometry",      "title",
+    "name",          "visual",
+};
 
-bool takesValue(const QString& argument)
+constexpr char kHelp[] = "help";
+constexpr char kVersion[] = "version";
+
+// The one description of the command line, for reading it and for its help text.
+void describeCommandLine(QCommandLineParser& parser)
 {
-    if (!argument.startsWith(QLatin1Char('-')))
-        return false;
-    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-    for (const char* option : kQtOptionsWithValue) {
-        if (name == QLatin1String(option))
-            return true;
+    // As Qt reads its own: -reverse is one word, not -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("A questionnaire that finds your four Jungian preferences."));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QLatin1String(kHelp)}, QStringLiteral("Displays this help.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QLatin1String(kVersion)},
+                                        QStringLiteral("Displays version information.")));
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return false;
 }
 
-InformationRequest requestNamedBy(const QString& argument)
+InformationRequest requestNamedBy(const QString& optionName)
 {
-    if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+    if (optionName == QLatin1String("h") || optionName == QLatin1String(kHelp))
         return InformationRequest::Help;
-    if (argument == QLatin1String("--version") || argument == QLatin1String("-v"))
+    if (optionName == QLatin1String("v") || optionName == QLatin1String(kVersion))
         return InformationRequest::Version;
     return InformationRequest::None;
 }
 
-QString helpText()
+InformationRequest firstRequestIn(const QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A questionnaire that finds your four Jungian preferences."));
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help.")));
-    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Displays version information.")));
-    return parser.helpText();
-}
-
-} // namespace
-
-InformationRequest informationRequestIn(const QStringList& arguments)
-{
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break; // what follows is no option
-        if (takesValue(argument)) {
-            ++i;
-            continue;
-        }
-        const InformationRequest request = requestNamedBy(argument);
+    for (const QString& name : parser.optionNames()) { // in the order given
+        const InformationRequest request = requestNamedBy(name);
         if (request != InformationRequest::None)
             return request;
     }
     return InformationRequest::None;
 }
 
-std::optional<int> answerInformationRequest(int argc, char* argv[])
+QString helpText()
 {
-    if (argc < 2)
-        return std::nullopt; // the usual start costs nothing here
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    return parser.helpText();
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return {}; // the usual start costs nothing here
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Unknown options make parse() return false; they are ignored, and what is known is
+    // read all the same.
+    parser.parse(QStringList{QStringLiteral("velmora")} + arguments);
+    CommandLine commandLine;
+    commandLine.request = firstRequestIn(parser);
+    commandLine.platform = parser.value(QStringLiteral("platform"));
+    commandLine.style = parser.value(QStringLiteral("style"));
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    commandLine.qtArgumentCount = 1 + static_cast<int>(end < 0 ? arguments.size() : end);
+    return commandLine;
+}
+
+CommandLine readCommandLine(int argc, const char* const argv[])
+{
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    switch (informationRequestIn(arguments)) {
+    CommandLine commandLine = readCommandLine(arguments);
+    // A program may be started with no name at all (argc 0): Qt is given nothing then either.
+    commandLine.qtArgumentCount = std::min(commandLine.qtArgumentCount, std::max(argc, 0));
+    return commandLine;
+}
+
+std::optional<int> answerInformationRequest(const CommandLine& commandLine, int argc, char* argv[])
+{
+    switch (commandLine.request) {
     case InformationRequest::None:
         return std::nullopt;
     case InformationRequest::Help: {

@@ -4,38 +4,16 @@
 #include <QStyle>
 
 namespace velmora::ui {
-namespace {
 
-bool namesStyle(const QString& argument)
+bool styleChosenByUser(const CommandLine& commandLine, const QString& styleOverride)
 {
-    for (const QLatin1String option : {QLatin1String("-style"), QLatin1String("--style")}) {
-        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
-            return true;
-    }
-    return false;
+    // An empty name (-style=), or a -style with nothing after it, names no style.
+    return !styleOverride.isEmpty() || !commandLine.style.isEmpty();
 }
 
-} // namespace
-
-bool styleChosenByUser(const QStringList& arguments, const QString& styleOverride)
+bool styleChosenByUser(const CommandLine& commandLine)
 {
-    if (!styleOverride.isEmpty())
-        return true;
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--"))
-            return false; // what follows is no option
-        if (namesStyle(argument))
-            return true;
-    }
-    return false;
-}
-
-bool styleChosenByUser(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return styleChosenByUser(arguments, qEnvironmentVariable("QT_STYLE_OVERRIDE"));
+    return styleChosenByUser(commandLine, qEnvironmentVariable("QT_STYLE_OVERRIDE"));
 }
 
 void keepDesignedStyle(bool chosenByUser)

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/command_line.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace velmora::ui {
 
-// Whether the user names a widget style for this run: Qt's -style option (one dash or
-// two, its value apart or after "=") before any "--", or QT_STYLE_OVERRIDE. Read before
-// QApplication takes its own options off the command line.
-bool styleChosenByUser(const QStringList& arguments, const QString& styleOverride);
-bool styleChosenByUser(int argc, char* argv[]);
+// Whether the user names a widget style for this run: Qt's -style option on the command
+// line, read before QApplication takes its own options off it, or QT_STYLE_OVERRIDE.
+bool styleChosenByUser(const CommandLine& commandLine, const QString& styleOverride);
+bool styleChosenByUser(const CommandLine& commandLine);
 
 // The style the windows were designed and are checked in, on every Windows version: Qt
 // 6.7 and later would give Windows 11 a style of its own, with other margins, sizes and

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,10 +43,15 @@ QStringList askedPlatforms(const QString& platforms)
     return names;
 }
 
+// The handler that was in place before the guard's, for every message that is not fatal.
+// Qt hands a handler no context of its own, so this is the one place it can be kept.
+std::atomic<QtMessageHandler> handlerBeforeGuard{nullptr};
+
 void oneLineOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        if (const QtMessageHandler before = handlerBeforeGuard.load())
+            before(type, context, message);
         return;
     }
     // Read again here, as it stood when Qt gave up: a message handler has no other way in.
@@ -63,40 +69,30 @@ bool judgesSession(const SessionEnvironment& environment)
     return kJudgesSessions && allNeedSessionDisplay(environment.platform);
 }
 
-// While it lives, Qt's fatal start-up errors become one line and status 1.
-class PlatformStartGuard final {
-public:
-    PlatformStartGuard()
-    {
-        // Qt's own warnings about the failed connection or plugin would only repeat that
-        // line; Qt's Wayland plugin gives its one ("Failed to create wl_display") without
-        // a category, as a critical message.
-        QLoggingCategory::setFilterRules(QStringLiteral(
-            "qt.qpa.xcb=false\nqt.qpa.wayland=false\nqt.qpa.plugin=false\ndefault.critical=false"));
-        qInstallMessageHandler(oneLineOnFatal);
-    }
-    ~PlatformStartGuard()
-    {
-        qInstallMessageHandler(nullptr);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    PlatformStartGuard(const PlatformStartGuard&) = delete;
-    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
-};
-
 } // namespace
 
-SessionEnvironment sessionEnvironment(int argc, const char* const argv[])
+PlatformStartGuard::PlatformStartGuard()
 {
-    SessionEnvironment environment{qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-                                   qEnvironmentVariable("WAYLAND_DISPLAY")};
-    // Qt takes the command line's platform over the environment's, with one dash or two.
-    for (int i = 1; i + 1 < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
-            environment.platform = QString::fromLocal8Bit(argv[i + 1]);
-    }
-    return environment;
+    // Qt's own warnings about the failed connection or plugin would only repeat that
+    // line; Qt's Wayland plugin gives its one ("Failed to create wl_display") without
+    // a category, as a critical message.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.qpa.xcb=false\nqt.qpa.wayland=false\nqt.qpa.plugin=false\ndefault.critical=false"));
+    handlerBeforeGuard = qInstallMessageHandler(oneLineOnFatal);
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    qInstallMessageHandler(handlerBeforeGuard.exchange(nullptr));
+    QLoggingCategory::setFilterRules(QString());
+}
+
+SessionEnvironment sessionEnvironment(const CommandLine& commandLine)
+{
+    // Qt takes the command line's platform over the environment's.
+    const QString platform = commandLine.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM")
+                                                            : commandLine.platform;
+    return {platform, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
 }
 
 QStringList availablePlatformsIn(const QString& fatalMessage)
@@ -159,9 +155,9 @@ QString missingSession(const SessionEnvironment& environment)
                           "(neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
-std::unique_ptr<QApplication> openApplication(int& argc, char* argv[])
+std::unique_ptr<QApplication> openApplication(const CommandLine& commandLine, int& argc, char* argv[])
 {
-    const SessionEnvironment environment = sessionEnvironment(argc, argv);
+    const SessionEnvironment environment = sessionEnvironment(commandLine);
     const QString missing = missingSession(environment);
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(missing));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command_line.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ struct SessionEnvironment {
     QString waylandDisplay; // WAYLAND_DISPLAY
 };
 
-SessionEnvironment sessionEnvironment(int argc, const char* const argv[]);
+SessionEnvironment sessionEnvironment(const CommandLine& commandLine);
 
 // The platforms Qt should try in turn when the user chose none, or empty to leave Qt its
 // own choice. Where an X server is there beside a Wayland compositor (XWayland), X11 comes
@@ -41,7 +43,19 @@ QString failedStartLine(const SessionEnvironment& environment, const QStringList
 // has said why, and the program should end with status 1. Qt's own fatal start-up error
 // (a display named but not reachable, a platform plugin missing) is turned into such a
 // line (failedStartLine) and status 1 as well, instead of an abort with advice to
-// reinstall.
-std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]);
+// reinstall. Qt is given argc and argv as they are: main passes commandLine.qtArgumentCount
+// as argc, so that Qt too reads no option after "--".
+std::unique_ptr<QApplication> openApplication(const CommandLine& commandLine, int& argc, char* argv[]);
+
+// While it lives, Qt's fatal start-up errors become one line (failedStartLine) on stderr and
+// status 1. Every other message goes on to the handler installed before it, which it puts
+// back when it ends. One at a time.
+class PlatformStartGuard final {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
 
 } // namespace velmora::ui

@@ -8,13 +8,15 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = velmora::ui::answerInformationRequest(argc, argv))
+    const velmora::ui::CommandLine commandLine = velmora::ui::readCommandLine(argc,
+                                                                              argv); // before Qt takes its options
+    if (const std::optional<int> status = velmora::ui::answerInformationRequest(commandLine, argc, argv))
         return *status;
-    const bool styleChosen = velmora::ui::styleChosenByUser(argc, argv); // before Qt takes its options
-    const std::unique_ptr<QApplication> app = velmora::ui::openApplication(argc, argv);
+    int qtArgc = commandLine.qtArgumentCount; // Qt keeps it as long as the application lives
+    const std::unique_ptr<QApplication> app = velmora::ui::openApplication(commandLine, qtArgc, argv);
     if (!app)
         return 1; // it has said why
-    velmora::ui::keepDesignedStyle(styleChosen);
+    velmora::ui::keepDesignedStyle(velmora::ui::styleChosenByUser(commandLine));
     velmora::ui::configureApplication(*app);
 
     velmora::AInt P2{}; // the answers of this run, shared by every window

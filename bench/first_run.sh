@@ -5,7 +5,7 @@
 #   sudo bash bench/first_run.sh [--runs N]
 #
 # The machine is a throw-away Debian 12 root made with debootstrap (minbase: not even the
-# apt lists, so run.sh fetches those too) from the mirror the host's apt sources name, with
+# apt lists, so run.sh fetches those too) from the mirror the host's apt configuration names, with
 # the host's network. Each run gets a copy of it, a fresh clone of this repository's HEAD
 # (cloned from outside: the root has no git either) and the host's X socket; run.sh runs
 # inside with chroot against an Xvfb display outside, `xdotool search --sync` waits for the
@@ -27,16 +27,10 @@ fi
 # What measures, on the host; the root itself gets nothing but what run.sh installs.
 bash tools/install-deps.sh debootstrap xvfb xdotool git time
 
-# The host's Debian mirrors, as its apt sources name them (deb822 or one-line).
-mirror_for() {
-    local suffix=$1
-    # sed fails on the file of the two kinds that is missing, after reading the other.
-    { sed -n -e 's|^URIs: *\([^ ]*\).*|\1|p' -e 's|^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*|\2|p' \
-        /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } |
-        { grep "/debian$suffix/\{0,1\}\$" || echo "http://deb.debian.org/debian$suffix"; } | sed -n 1p
-}
-mirror=$(mirror_for "")
-security_mirror=$(mirror_for -security)
+# The host's own mirrors of Debian's archive, as its apt configuration names them.
+source tools/apt-mirror.sh
+mirror=$(apt_mirror) || exit 1
+security_mirror=$(apt_mirror -security) || exit 1
 
 work=$(mktemp -d /var/tmp/velmora-first-run.XXXXXX)
 xvfb_pid=""

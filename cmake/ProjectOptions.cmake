@@ -18,4 +18,13 @@ if(VELMORA_SANITIZE)
     target_link_options(velmora_options INTERFACE ${sanitize_flags})
 endif()
 
+# GoogleTest's tests and Google Benchmark's benchmarks register themselves through static
+# objects, as those libraries are made to: under clazy (the clazy preset) its check for global
+# statics, which in the program cost start-up time, is off for the folder that calls this.
+macro(velmora_static_registration_folder)
+    if(CMAKE_CXX_COMPILER MATCHES "clazy")
+        add_compile_options("SHELL:-Xclang -plugin-arg-clazy -Xclang no-non-pod-global-static")
+    endif()
+endmacro()
+
 include(Hardening)

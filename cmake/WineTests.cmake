@@ -37,8 +37,6 @@ file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/wine-run.sh"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/wine-run.sh")
-# Listing a suite's tests needs Wine too; at test time, not on every build.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # What every test run through Wine needs, in its properties: the Wine server of the
 # fixture in tests/windows.
 set(VELMORA_WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine)

@@ -18,6 +18,7 @@
 # installed where it is missing, and that cache.
 
 debian_root_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$debian_root_tools/apt-mirror.sh"
 debian_root=
 debian_root_release=
 debian_root_mounts=() # in the order they were made
@@ -29,10 +30,8 @@ debian_root_make() {
     shift
     [[ $(id -u) -eq 0 ]] || { echo "a Debian root needs root (debootstrap, chroot and mounts)" >&2; return 2; }
     bash "$debian_root_tools/install-deps.sh" debootstrap git
-    # The machine's own mirror of Debian's main archive, the one its packages come from.
-    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
-        grep -m1 '/debian/$' || true)
-    mirror=${mirror:-http://deb.debian.org/debian/}
+    # The machine's own mirror of Debian's archive, the one its packages come from.
+    mirror=$(apt_mirror) || return 1
     debian_root_release=$release
     debian_root=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
     trap debian_root_clean_up EXIT

@@ -41,6 +41,7 @@ test_packages=(
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
     clang-format                 # the code_style test (tests/style/), which .clang-format describes
     python3                      # the docs_cite_the_tree test (tests/docs/): the pages' citations held to the tree
+    clazy                        # the clazy preset: the whole tree compiled under its checks
 )
 # The Windows set, on top of the run set (whose CMake, Ninja and Qt tools the cross build
 # runs: moc, uic, rcc, lrelease).

@@ -5,6 +5,7 @@
 #   sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, with leak checks
 #   release   the hardened program as it is packaged, its install tree, the .deb under lintian
 #   windows   the plain libraries cross-built for Windows
+#   clazy     the whole tree compiled under Debian's clazy, Qt's pitfalls as errors
 # Nothing here installs or removes a package beyond install-deps.sh; the check that
 # installs the .deb is opt-in: ctest --preset release-package (as root).
 set -euo pipefail
@@ -46,6 +47,9 @@ else
 fi
 run_preset release
 run_preset windows
+# A build alone, of a quarter of a minute: it takes its turn while the sanitize preset's
+# storm still runs, and so adds next to nothing to the whole.
+run_preset clazy
 if [[ -n $beside ]]; then
     wait "$beside" || true
     beside=""

@@ -1,5 +1,7 @@
 #include "app/designed_style.h"
 
+#include "argument_words.h"
+
 #include <QApplication>
 #include <QStyle>
 
@@ -11,7 +13,7 @@ namespace velmora::ui {
 namespace {
 
 struct StyleChoice {
-    QStringList arguments; // without the program's name
+    QStringList arguments; // without the program's name, read as the program reads them
     QString styleOverride; // QT_STYLE_OVERRIDE
     bool chosen;
 };
@@ -26,23 +28,28 @@ class UserStyleChoice : public ::testing::TestWithParam<StyleChoice> {};
 
 TEST_P(UserStyleChoice, OnlyQtsStyleOptionOrItsVariableIsAChoice)
 {
-    EXPECT_EQ(styleChosenByUser(GetParam().arguments, GetParam().styleOverride), GetParam().chosen);
+    EXPECT_EQ(styleChosenByUser(readCommandLine(GetParam().arguments), GetParam().styleOverride), GetParam().chosen);
 }
 
-QStringList words(const char* line)
-{
-    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
+const StyleChoice kStyleChoices[] = {
+    StyleChoice{{}, {}, false},
+    StyleChoice{argumentWords("-style fusion"), {}, true},
+    StyleChoice{argumentWords("--style fusion"), {}, true},
+    StyleChoice{argumentWords("-style=windows11"), {}, true},
+    StyleChoice{argumentWords("-reverse -style fusion"), {}, true},
+    StyleChoice{argumentWords("-stylesheet look.qss"), {}, false},
+    StyleChoice{argumentWords("-platform windows"), {}, false},
+    StyleChoice{argumentWords("-style="), {}, false},
+    // Unknown options are passed over; what follows "--" is no option.
+    StyleChoice{argumentWords("--no-such-option -style fusion"), {}, true},
+    StyleChoice{argumentWords("-styles fusion"), {}, false},
+    StyleChoice{argumentWords("-- -style fusion"), {}, false},
+    StyleChoice{argumentWords("-reverse -- -style fusion"), {}, false},
+    StyleChoice{argumentWords("-- -style fusion"), QStringLiteral("fusion"), true},
+    StyleChoice{{}, QStringLiteral("fusion"), true},
+};
 
-INSTANTIATE_TEST_SUITE_P(Table, UserStyleChoice,
-                         ::testing::Values(StyleChoice{{}, {}, false}, StyleChoice{words("-style fusion"), {}, true},
-                                           StyleChoice{words("--style fusion"), {}, true},
-                                           StyleChoice{words("-style=windows11"), {}, true},
-                                           StyleChoice{words("-reverse -style fusion"), {}, true},
-                                           StyleChoice{words("-stylesheet look.qss"), {}, false},
-                                           StyleChoice{words("-platform windows"), {}, false},
-                                           StyleChoice{words("-- -style fusion"), {}, false},
-                                           StyleChoice{{}, QStringLiteral("fusion"), true}));
+INSTANTIATE_TEST_SUITE_P(Table, UserStyleChoice, ::testing::ValuesIn(kStyleChoices));
 
 #ifdef Q_OS_WIN
 // The windows were laid out in Qt's Windows Vista style, the themed one of Windows 7 and 10;

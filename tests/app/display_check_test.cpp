@@ -1,5 +1,7 @@
 #include "app/display_check.h"
 
+#include "argument_words.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -77,7 +79,7 @@ struct FailedStartCase {
     const char* name;
     SessionEnvironment environment;
     const QString* qtMessage;
-    const char* said; // a phrase the line must hold
+    const char* said;    // a phrase the line must hold
     const char* notSaid; // and one it must not
 };
 
@@ -87,24 +89,51 @@ void PrintTo(const FailedStartCase& start, std::ostream* out)
 }
 
 const FailedStartCase kFailedStarts[] = {
-    {"WaylandSessionWithoutPlugin", {QString(), QString(), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland,
-     "qt6-wayland", "platform named"},
+    {"WaylandSessionWithoutPlugin",
+     {QString(), QString(), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland,
+     "qt6-wayland",
+     "platform named"},
     {"WaylandSessionWithXDisplayGoneWithoutPlugin",
-     {QString(), QStringLiteral(":5"), QStringLiteral("wayland-0")}, &kQtFatalWithoutWayland, "qt6-wayland", "named"},
-    {"XcbPreferredGoneWithoutWaylandPlugin", {QStringLiteral("xcb;wayland"), QStringLiteral(":5"), QStringLiteral("wayland-0")},
-     &kQtFatalWithoutWayland, "no X display could be reached instead", "named"},
-    {"WaylandAskedWithoutPlugin", {QStringLiteral("wayland"), QString(), QStringLiteral("wayland-0")},
-     &kQtFatalWithoutWayland, "qt6-wayland", "X display"},
-    {"WaylandSessionUnreachable", {QString(), QString(), QStringLiteral("wayland-9")}, &kQtFatalWithWayland,
-     "display could not be reached", "qt6-wayland"},
-    {"X11Unreachable", {QString(), QStringLiteral(":1999"), QString()}, &kQtFatalWithoutWayland,
-     "display could not be reached", "qt6-wayland"},
-    {"NoSuchPlatform", {QStringLiteral("nosuch"), QStringLiteral(":0"), QString()}, &kQtFatalWithWayland,
-     "no platform named \"nosuch\"", "qt6-wayland"},
-    {"NoSuchPlatformWithOptions", {QStringLiteral("nosuch:opt=1"), QString(), QString()}, &kQtFatalWithWayland,
-     "no platform named \"nosuch\"", "opt=1"},
-    {"ExistingPlatformFailing", {QStringLiteral("eglfs"), QString(), QString()}, &kQtFatalWithoutWayland,
-     "\"eglfs\" could not start", "display"},
+     {QString(), QStringLiteral(":5"), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland,
+     "qt6-wayland",
+     "named"},
+    {"XcbPreferredGoneWithoutWaylandPlugin",
+     {QStringLiteral("xcb;wayland"), QStringLiteral(":5"), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland,
+     "no X display could be reached instead",
+     "named"},
+    {"WaylandAskedWithoutPlugin",
+     {QStringLiteral("wayland"), QString(), QStringLiteral("wayland-0")},
+     &kQtFatalWithoutWayland,
+     "qt6-wayland",
+     "X display"},
+    {"WaylandSessionUnreachable",
+     {QString(), QString(), QStringLiteral("wayland-9")},
+     &kQtFatalWithWayland,
+     "display could not be reached",
+     "qt6-wayland"},
+    {"X11Unreachable",
+     {QString(), QStringLiteral(":1999"), QString()},
+     &kQtFatalWithoutWayland,
+     "display could not be reached",
+     "qt6-wayland"},
+    {"NoSuchPlatform",
+     {QStringLiteral("nosuch"), QStringLiteral(":0"), QString()},
+     &kQtFatalWithWayland,
+     "no platform named \"nosuch\"",
+     "qt6-wayland"},
+    {"NoSuchPlatformWithOptions",
+     {QStringLiteral("nosuch:opt=1"), QString(), QString()},
+     &kQtFatalWithWayland,
+     "no platform named \"nosuch\"",
+     "opt=1"},
+    {"ExistingPlatformFailing",
+     {QStringLiteral("eglfs"), QString(), QString()},
+     &kQtFatalWithoutWayland,
+     "\"eglfs\" could not start",
+     "display"},
 };
 
 class FailedStartTest : public ::testing::TestWithParam<FailedStartCase> {};
@@ -154,15 +183,70 @@ TEST_P(PlatformChoiceTest, X11ComesFirstWhereItIsThereAndTheUserChoseNothing)
 INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoiceTest, ::testing::ValuesIn(kPlatformChoices),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SessionEnvironment, ThePlatformArgumentOutranksTheEnvironment)
+// The platform the display check judges: the command line's, as the program reads it,
+// over QT_QPA_PLATFORM (here "xcb").
+struct PlatformArgument {
+    const char* line; // split at spaces
+    const char* judged;
+};
+
+void PrintTo(const PlatformArgument& argument, std::ostream* out)
+{
+    *out << '"' << argument.line << '"';
+}
+
+class SessionPlatform : public ::testing::TestWithParam<PlatformArgument> {};
+
+TEST_P(SessionPlatform, TheCommandLinesPlatformOutranksTheEnvironment)
 {
     const QByteArray original = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "xcb");
-    const char* const argv[] = {"velmora", "-platform", "offscreen", nullptr};
-    EXPECT_EQ(sessionEnvironment(3, argv).platform, QStringLiteral("offscreen"));
-    const char* const bare[] = {"velmora", nullptr};
-    EXPECT_EQ(sessionEnvironment(1, bare).platform, QStringLiteral("xcb"));
+    const QString judged = sessionEnvironment(readCommandLine(argumentWords(GetParam().line))).platform;
     qputenv("QT_QPA_PLATFORM", original);
+    EXPECT_EQ(judged.toStdString(), GetParam().judged);
+}
+
+const PlatformArgument kPlatformArguments[] = {
+    PlatformArgument{"", "xcb"},
+    PlatformArgument{"-platform offscreen", "offscreen"},
+    PlatformArgument{"--platform offscreen", "offscreen"},
+    PlatformArgument{"-reverse -platform wayland -platform offscreen", "offscreen"},
+    PlatformArgument{"-platformtheme offscreen", "xcb"},
+    PlatformArgument{"-style -platform", "xcb"},
+    // Unknown options are passed over; what follows "--" is no option.
+    PlatformArgument{"--no-such-option -platform offscreen", "offscreen"},
+    PlatformArgument{"-- -platform offscreen", "xcb"},
+    PlatformArgument{"-v -- -platform offscreen", "xcb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionPlatform, ::testing::ValuesIn(kPlatformArguments));
+
+// What Qt says while the guard lives goes on to the handler installed before it, which is
+// in place again once the guard has ended.
+QStringList& recordedMessages()
+{
+    static QStringList messages; // a message handler takes no context of its own
+    return messages;
+}
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    recordedMessages().append(message);
+}
+
+TEST(PlatformStartGuard, HandsOtherMessagesToTheHandlerBeforeItAndPutsItBack)
+{
+    recordedMessages().clear();
+    const QtMessageHandler original = qInstallMessageHandler(recordMessage);
+    {
+        const PlatformStartGuard guard;
+        qWarning("said while starting");
+        qInfo("told while starting");
+    }
+    const QtMessageHandler afterGuard = qInstallMessageHandler(original);
+    EXPECT_EQ(afterGuard, &recordMessage);
+    EXPECT_EQ(recordedMessages(),
+              (QStringList{QStringLiteral("said while starting"), QStringLiteral("told while starting")}));
 }
 
 } // namespace

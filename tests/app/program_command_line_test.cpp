@@ -1,6 +1,8 @@
 // The real program, started as a user starts it, with a table of command lines: what it
 // prints and the status it ends with, with a display (Qt's offscreen screen, where the
 // program quits as soon as it has started) and with none at all.
+#include "argument_words.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+
+using velmora::ui::argumentWords;
 
 namespace {
 
@@ -112,46 +116,52 @@ TEST_P(ProgramCommandLine, PrintsAndEndsAsAsked)
     }
 }
 
-QStringList words(const char* line)
-{
-    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 using A = Answer;
-INSTANTIATE_TEST_SUITE_P(Table, ProgramCommandLine, ::testing::Values(
-    CommandLine{words(""), A::NoSession, A::Window},
-    CommandLine{words("--version"), A::Version, A::Version},
-    CommandLine{words("-v"), A::Version, A::Version},
-    CommandLine{words("--help"), A::Help, A::Help},
-    CommandLine{words("-h"), A::Help, A::Help},
+const CommandLine kCommandLines[] = {
+    CommandLine{argumentWords(""), A::NoSession, A::Window},
+    CommandLine{argumentWords("--version"), A::Version, A::Version},
+    CommandLine{argumentWords("-v"), A::Version, A::Version},
+    CommandLine{argumentWords("--help"), A::Help, A::Help},
+    CommandLine{argumentWords("-h"), A::Help, A::Help},
     // Qt's own options: single-dash words that are no bundle of letters, and values that are
     // no request.
-    CommandLine{words("-reverse"), A::NoSession, A::Window},
-    CommandLine{words("--reverse"), A::NoSession, A::Window},
-    CommandLine{words("-style fusion"), A::NoSession, A::Window},
-    CommandLine{words("-style -v"), A::NoSession, A::Window},
-    CommandLine{words("-stylesheet -h"), A::NoSession, A::Window},
-    CommandLine{words("-platformtheme -v"), A::NoSession, A::Window},
-    CommandLine{words("-platform offscreen"), A::Window, A::Window},
-    CommandLine{words("--platform offscreen"), A::Window, A::Window},
-    CommandLine{words("-platform xcb"), A::NoSession, A::NoSession},
-    CommandLine{words("-platform offscreen -v"), A::Version, A::Version},
-    CommandLine{words("-reverse --help"), A::Help, A::Help},
-    CommandLine{words("-reverse -v"), A::Version, A::Version},
-    // Words that only look like requests, and what is no option at all.
-    CommandLine{words("-version"), A::NoSession, A::Window},
-    CommandLine{words("-help"), A::NoSession, A::Window},
-    CommandLine{words("-hv"), A::NoSession, A::Window},
-    CommandLine{words("--help-all"), A::NoSession, A::Window},
-    CommandLine{words("-- -v"), A::NoSession, A::Window},
-    CommandLine{words("--no-such-option extra words"), A::NoSession, A::Window}));
+    CommandLine{argumentWords("-reverse"), A::NoSession, A::Window},
+    CommandLine{argumentWords("--reverse"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-style fusion"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-style -v"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-stylesheet -h"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-platformtheme -v"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-platform offscreen"), A::Window, A::Window},
+    CommandLine{argumentWords("--platform offscreen"), A::Window, A::Window},
+    CommandLine{argumentWords("-platform xcb"), A::NoSession, A::NoSession},
+    CommandLine{argumentWords("-platform offscreen -v"), A::Version, A::Version},
+    CommandLine{argumentWords("-reverse --help"), A::Help, A::Help},
+    CommandLine{argumentWords("-reverse -v"), A::Version, A::Version},
+    // Single-dash words, as Qt reads its own: whole words, not bundles of letters.
+    CommandLine{argumentWords("-version"), A::Version, A::Version},
+    CommandLine{argumentWords("-help"), A::Help, A::Help},
+    CommandLine{argumentWords("-hv"), A::NoSession, A::Window},
+    // Unknown options are ignored, and what is known around them still counts.
+    CommandLine{argumentWords("--help-all"), A::NoSession, A::Window},
+    CommandLine{argumentWords("--no-such-option extra words"), A::NoSession, A::Window},
+    CommandLine{argumentWords("--no-such-option -platform offscreen"), A::Window, A::Window},
+    CommandLine{argumentWords("--no-such-option -v"), A::Version, A::Version},
+    // What follows "--" is no option: not a request, not a platform, not one of Qt's.
+    CommandLine{argumentWords("-- -v"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-- --help"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-- -platform offscreen"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-- -platform xcb"), A::NoSession, A::Window},
+    CommandLine{argumentWords("-platform offscreen -- -platform xcb"), A::Window, A::Window},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramCommandLine, ::testing::ValuesIn(kCommandLines));
 
 // A display that is named but cannot be reached: Qt's own fatal error becomes the same
 // one line and status 1, not an abort with advice to reinstall.
 TEST(ProgramWithoutDisplay, AnUnreachableDisplayEndsWithOneLineAndStatus1)
 {
     expectAnswer(runProgram({}, Display::Unreachable), Answer::NoSession);
-    expectAnswer(runProgram(words("-reverse"), Display::Unreachable), Answer::NoSession);
+    expectAnswer(runProgram(argumentWords("-reverse"), Display::Unreachable), Answer::NoSession);
 }
 
 } // namespace

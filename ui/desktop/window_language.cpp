@@ -5,13 +5,71 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QTranslator>
+
+#include <array>
 
 namespace velmora::ui {
 namespace {
 
 // Built from ui/translations/velmora_es.ts, and Qt's own catalogue as Debian ships it.
-constexpr std::array<const char*, 2> kSpanishCatalogues{":/translations/velmora_es.qm",
-                                                        ":/translations/qtbase_es.qm"};
+constexpr std::array<const char*, 2> kSpanishCatalogues{":/translations/velmora_es.qm", ":/translations/qtbase_es.qm"};
+
+} // namespace
+
+// The Spanish catalogues, as one translator that the application keeps (its child) from
+// the first Spanish scope on, and that answers only while a Spanish scope has it on.
+class SpanishTexts final : public QTranslator {
+    Q_OBJECT
+
+public:
+    explicit SpanishTexts(QObject* application) : QTranslator(application)
+    {
+        for (std::size_t i = 0; i < catalogues_.size(); ++i) {
+            if (!catalogues_[i].load(QString::fromLatin1(kSpanishCatalogues[i])))
+                // Without it a Spanish window would quietly show its English designer texts.
+                qFatal("LanguageScope: the catalogue %s is missing from the program", kSpanishCatalogues[i]);
+        }
+    }
+
+    // The application's own, made and installed with the first Spanish scope.
+    static SpanishTexts& ofApplication()
+    {
+        if (auto* texts = existing())
+            return *texts;
+        auto* texts = new SpanishTexts(QCoreApplication::instance());
+        QCoreApplication::installTranslator(texts);
+        return *texts;
+    }
+
+    static SpanishTexts* existing()
+    {
+        return QCoreApplication::instance()->findChild<SpanishTexts*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        if (!on_)
+            return {}; // the text as it stands, English
+        for (const QTranslator& catalogue : catalogues_) {
+            QString translation = catalogue.translate(context, sourceText, disambiguation, n);
+            if (!translation.isNull())
+                return translation;
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+
+    bool isOn() const { return on_; }
+    void turn(bool on) { on_ = on; }
+
+private:
+    std::array<QTranslator, 2> catalogues_; // the program's texts, Qt's texts
+    bool on_ = false;
+};
+
+namespace {
 
 // Makes the context menu of the fields it watches inside a LanguageScope.
 class ContextMenuLanguage final : public QObject {
@@ -47,24 +105,19 @@ private:
 } // namespace
 
 LanguageScope::LanguageScope(Language language)
+    : texts_(language == Language::Spanish ? &SpanishTexts::ofApplication() : SpanishTexts::existing())
 {
-    if (language == Language::English)
+    // English needs no catalogue at all: before the first Spanish scope there is none to turn off.
+    if (texts_ == nullptr)
         return;
-    for (std::size_t i = 0; i < translators_.size(); ++i) {
-        if (!translators_[i].load(QString::fromLatin1(kSpanishCatalogues[i])))
-            // Without it a Spanish window would quietly show its English designer texts.
-            qFatal("LanguageScope: the catalogue %s is missing from the program", kSpanishCatalogues[i]);
-        QCoreApplication::installTranslator(&translators_[i]);
-    }
-    installed_ = true;
+    wasOn_ = texts_->isOn();
+    texts_->turn(language == Language::Spanish);
 }
 
 LanguageScope::~LanguageScope()
 {
-    if (!installed_)
-        return;
-    for (QTranslator& translator : translators_)
-        QCoreApplication::removeTranslator(&translator);
+    if (texts_ != nullptr)
+        texts_->turn(wasOn_);
 }
 
 QLocale localeOf(Language language)
@@ -95,3 +148,5 @@ void keepContextMenusIn(Language language, QWidget& window)
 }
 
 } // namespace velmora::ui
+
+#include "window_language.moc"

@@ -2,18 +2,20 @@
 
 #include "core/descriptor_banks.h"
 
-#include <QTranslator>
-
-#include <array>
-
 class QLocale;
 class QWidget;
 
 namespace velmora::ui {
 
+class SpanishTexts;
+
 // While it lives, texts are looked up in this language: the program's own and Qt's.
 // A window is built inside one, so it keeps the language it was made in, and English
-// and Spanish windows stay open side by side. English needs no translator at all.
+// and Spanish windows stay open side by side. The Spanish catalogues are loaded and handed
+// to the application once, with the first Spanish scope; a scope only turns them on or off,
+// and puts back what it found when it ends, so scopes may nest. Unlike installing a
+// translator, which tells every open window and each of its controls that the language
+// changed, turning them on or off tells no window anything.
 class LanguageScope final {
 public:
     explicit LanguageScope(Language language);
@@ -22,8 +24,8 @@ public:
     LanguageScope& operator=(const LanguageScope&) = delete;
 
 private:
-    std::array<QTranslator, 2> translators_; // the program's texts, Qt's texts
-    bool installed_ = false;
+    SpanishTexts* texts_ = nullptr; // null while no Spanish scope has been opened
+    bool wasOn_ = false;
 };
 
 // The locale of a language, as a window of it carries it.

@@ -87,5 +87,46 @@ TEST_F(WindowLanguage, NoTranslationOutlivesTheWindowBuiltWithIt)
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
 }
 
+// Counts the language changes Qt sends anywhere in the application while it lives.
+class LanguageChangeCounter final : public QObject {
+public:
+    LanguageChangeCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LanguageChangeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    LanguageChangeCounter(const LanguageChangeCounter&) = delete;
+    LanguageChangeCounter& operator=(const LanguageChangeCounter&) = delete;
+
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count_ = 0;
+};
+
+TEST_F(WindowLanguage, BuildingAWindowTellsTheOpenOnesOfNoLanguageChange)
+{
+    openMainWindow(Language::Spanish, P2); // the catalogues reach the application once, here
+    QCoreApplication::sendPostedEvents();
+    QWidget* english = openMainWindow(Language::English, P2);
+    const LanguageChangeCounter counter;
+    QWidget* spanish = openMainWindow(Language::Spanish, P2);
+    openMainWindow(Language::English, P2);
+    auto* field = control<QLineEdit>(spanish, QStringLiteral("Edit1"));
+    ASSERT_NE(field, nullptr);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(field, &request);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(control<QAbstractButton>(english, QStringLiteral("Button2"))->text(), QStringLiteral("Step 1"));
+    if (auto* menu = field->findChild<QMenu*>())
+        menu->close();
+}
+
 } // namespace
 } // namespace velmora::ui::gui_test

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, XWaylandWindow, ::testing::ValuesIn(test_sup
 // the one under test.
 int main(int argc, char* argv[])
 {
-    const std::unique_ptr<QApplication> app = velmora::ui::openApplication(argc, argv);
+    const std::unique_ptr<QApplication> app = velmora::ui::openApplication(velmora::ui::readCommandLine(argc, argv),
+                                                                           argc, argv);
     if (!app)
         return 1;
     velmora::ui::configureApplication(*app);
