@@ -46,6 +46,13 @@ protected:
     QWidget* openIt() { return test_support::openWindowOf(GetParam(), P2); }
 };
 
+// The record pairs each kind of the program's list with its class: out of step, the kind
+// opens a window of another class.
+TEST_P(WindowDesign, IsNamedByItsClass)
+{
+    EXPECT_EQ(openIt()->objectName().toStdString(), GetParam().className);
+}
+
 TEST_P(WindowDesign, CaptionIsTheDesignedOne)
 {
     EXPECT_EQ(openIt()->windowTitle().toStdString(), test_support::expectedCaption(GetParam()));
