@@ -14,8 +14,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace velmora::bench {
 namespace {
 
@@ -49,10 +47,7 @@ Window* formWindow(const char* resource)
 QWidget* openBarePictureWindow()
 {
     // The start window's size and picture place, as the tests' record of the design has them.
-    const std::vector<test_support::WindowKind>& kinds = test_support::everyWindowKind();
-    const test_support::WindowKind& start = *std::find_if(kinds.begin(), kinds.end(), [](const auto& kind) {
-        return kind.role == test_support::WindowRole::Start;
-    });
+    const test_support::WindowKind& start = test_support::windowKind(test_support::WindowRole::Start, Language::English);
     auto* window = new QWidget;
     window->resize(start.clientSize);
     auto* image = new QLabel(window);

@@ -2,10 +2,7 @@
 
 #include "form_baselines.h"
 #include "report/report.h"
-// The tests' opener of the start window, by its full path: this folder's window_kinds.h
-// has the same name.
-#include "tests/support/window_kinds.h"
-#include "ui/windows/window_openers.h"
+#include "ui/kinds/window_kind_openers.h"
 
 #include <QString>
 
@@ -14,11 +11,6 @@
 
 namespace velmora::bench {
 namespace {
-
-std::string languageTag(Language language)
-{
-    return language == Language::Spanish ? " ES" : " EN";
-}
 
 // The memo's text once our results window has composed it.
 QString composedMemo(const AInt& P2)
@@ -29,42 +21,57 @@ QString composedMemo(const AInt& P2)
     return memo;
 }
 
-void addLanguageKinds(std::vector<WindowPair>& kinds, AInt& P2, Language language)
+// Whether the role has a Spanish kind, so that its kinds' names say their language.
+bool hasSpanishKind(ui::WindowRole role)
 {
-    const std::string tag = languageTag(language);
-    kinds.push_back({"main" + tag, [&P2, language] { return ui::openMainWindow(language, P2); },
-                     [] { return openMainForm(); }});
-    for (int step = 1; step <= 4; ++step)
-        kinds.push_back({"step " + std::to_string(step) + tag,
-                         [&P2, language, step] { return ui::openStepWindow(language, step, P2); },
-                         [language, step] { return openStepForm(language, step); }});
-    kinds.push_back({"trait" + tag, [&P2, language] { return ui::openTraitWindow(language, P2); },
-                     [] { return openTraitForm(); }});
+    for (const ui::RegisteredKind& kind : ui::kWindowKinds) {
+        if (kind.role == role && kind.language == Language::Spanish)
+            return true;
+    }
+    return false;
 }
 
-// As the program opens it: shown, and not freed when it closes (closing it ends the run;
-// the program frees the windows left once its event loop has ended), so that an opening
-// costs here what it costs there.
-QWidget* openStartWindow(AInt& P2)
+// "start", "main EN", "step 2 ES", "results": the benchmarks' and scripts' name of a kind.
+std::string nameOf(const ui::RegisteredKind& kind)
 {
-    return test_support::openStartWindow(P2);
+    std::string name = ui::roleName(kind.role);
+    if (kind.step != 0)
+        name += ' ' + std::to_string(kind.step);
+    if (hasSpanishKind(kind.role))
+        name += kind.language == Language::Spanish ? " ES" : " EN";
+    return name;
+}
+
+// The form our window of this kind is built from, set up by plain Qt.
+std::function<QWidget*()> baselineOf(const ui::RegisteredKind& kind, const AInt& P2)
+{
+    switch (kind.role) {
+    case ui::WindowRole::Start:
+        return &openStartForm;
+    case ui::WindowRole::Main:
+        return &openMainForm;
+    case ui::WindowRole::Step:
+        return [kind] { return openStepForm(kind.language, kind.step); };
+    case ui::WindowRole::Results:
+        return [memo = composedMemo(P2)] { return openResultsForm(memo); };
+    case ui::WindowRole::Trait:
+        return &openTraitForm;
+    }
+    return {};
 }
 
 } // namespace
 
 WindowPair startUp(AInt& P2)
 {
-    return {"start-up", [&P2] { return openStartWindow(P2); }, &openBarePictureWindow};
+    return {"start-up", [&P2] { return ui::openStartWindow(P2); }, &openBarePictureWindow};
 }
 
 std::vector<WindowPair> windowKinds(AInt& P2)
 {
     std::vector<WindowPair> kinds;
-    kinds.push_back({"start", [&P2] { return openStartWindow(P2); }, &openStartForm});
-    addLanguageKinds(kinds, P2, Language::English);
-    addLanguageKinds(kinds, P2, Language::Spanish);
-    kinds.push_back({"results", [&P2] { return ui::openResultsWindow(P2); },
-                     [memo = composedMemo(P2)] { return openResultsForm(memo); }});
+    for (const ui::RegisteredKind& kind : ui::kWindowKinds)
+        kinds.push_back({nameOf(kind), [&P2, kind] { return ui::openWindowOf(kind, P2); }, baselineOf(kind, P2)});
     return kinds;
 }
 

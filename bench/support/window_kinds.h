@@ -32,8 +32,8 @@ inline const std::function<QWidget*()>& opener(const WindowPair& kind, Side side
     return side == Side::Ours ? kind.openOurs : kind.openBaseline;
 }
 
-// Every kind the program has: start, main, four steps and trait in each language,
-// and results. Our windows share the record, which must outlive the kinds.
+// Every kind the program has (ui/kinds/window_kinds.h), in its order. Our windows share
+// the record, which must outlive the kinds.
 std::vector<WindowPair> windowKinds(AInt& P2);
 
 // Our start window against a bare window of its size showing its picture.

@@ -190,11 +190,19 @@ Storm::Prediction Storm::predict(const TrackedWindow& target) const
     prediction.target = target.window.data();
     prediction.targetAlive = target.window;
     prediction.kind = target.kind;
-    if (target.kind->role == WindowRole::Step)
+    switch (target.kind->role) {
+    case WindowRole::Step:
         prediction.stepPole =
             polePickedByTicks(*target.window, target.shownTexts, target.kind->language, target.kind->step);
-    else if (target.kind->role == WindowRole::Trait)
+        break;
+    case WindowRole::Trait:
         prediction.traitAnswers = answersPickedByOptions(*target.window);
+        break;
+    case WindowRole::Start:
+    case WindowRole::Main:
+    case WindowRole::Results:
+        break; // they store no answer
+    }
     return prediction;
 }
 
@@ -257,10 +265,18 @@ void Storm::checkWindowsJustOpened(Violations& violations)
         if (!tracked->isNew)
             continue;
         tracked->isNew = false;
-        if (tracked->kind->role == WindowRole::Results)
+        switch (tracked->kind->role) {
+        case WindowRole::Results:
             checkReportShown(*tracked, violations);
-        else if (tracked->kind->role == WindowRole::Step)
+            break;
+        case WindowRole::Step:
             checkDescriptorsShown(*tracked, violations);
+            break;
+        case WindowRole::Start:
+        case WindowRole::Main:
+        case WindowRole::Trait:
+            break; // nothing of theirs is checked as they open
+        }
     }
 }
 

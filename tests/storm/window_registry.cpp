@@ -63,13 +63,20 @@ void WindowRegistry::track(QWidget& window, const WindowKind& kind)
 
 void WindowRegistry::listenTo(QWidget& window, const WindowKind& kind)
 {
-    if (kind.role == WindowRole::Main) {
+    switch (kind.role) {
+    case WindowRole::Main:
         if (auto* main = qobject_cast<ui::MainWindow*>(&window))
             connect(main, &ui::MainWindow::exitRequested, this, [this] { ++observations_.exitRequests; });
-    } else if (kind.role == WindowRole::Step) {
+        break;
+    case WindowRole::Step:
         noteClicksOfButton1(window, observations_.stepSubmits);
-    } else if (kind.role == WindowRole::Trait) {
+        break;
+    case WindowRole::Trait:
         noteClicksOfButton1(window, observations_.traitProcesses);
+        break;
+    case WindowRole::Start:
+    case WindowRole::Results:
+        break; // nothing they do is listened to: the windows they open are seen opening
     }
 }
 

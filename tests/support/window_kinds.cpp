@@ -1,8 +1,5 @@
 #include "window_kinds.h"
 
-#include "ui/windows/start_window.h"
-#include "ui/windows/window_openers.h"
-
 namespace velmora::test_support {
 
 const WindowKind* windowKindOf(const QString& objectName)
@@ -26,26 +23,7 @@ std::vector<WindowKind> windowKindsIn(WindowRole role)
 
 QWidget* openWindowOf(const WindowKind& kind, AInt& P2)
 {
-    switch (kind.role) {
-    case WindowRole::Start:
-        return openStartWindow(P2);
-    case WindowRole::Main:
-        return ui::openMainWindow(kind.language, P2);
-    case WindowRole::Step:
-        return ui::openStepWindow(kind.language, kind.step, P2);
-    case WindowRole::Results:
-        return ui::openResultsWindow(P2);
-    case WindowRole::Trait:
-        return ui::openTraitWindow(kind.language, P2);
-    }
-    return nullptr;
-}
-
-QWidget* openStartWindow(AInt& P2)
-{
-    auto* window = new ui::StartWindow(P2);
-    window->show();
-    return window;
+    return ui::openWindowOf({kind.role, kind.language, kind.step}, P2);
 }
 
 } // namespace velmora::test_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/answer_record.h"
+#include "ui/kinds/window_kind_openers.h"
 #include "window_oracle.h"
 
 #include <QString>
@@ -19,13 +20,10 @@ const WindowKind* windowKindOf(const QString& objectName);
 // Every kind of window in one role, English first.
 std::vector<WindowKind> windowKindsIn(WindowRole role);
 
-// Opens a new window of this kind through the program's own openers; the start window
-// as openStartWindow opens it.
+// Opens a new window of this kind as the program's list of kinds opens it
+// (ui/kinds/window_kind_openers.h); the start window as openStartWindow opens it.
 QWidget* openWindowOf(const WindowKind& kind, AInt& P2);
 
-// Opens the start window as the program does at start-up: shown, and not freed when it
-// closes, since closing it ends the run and the program frees the windows left once its
-// event loop has ended (deleteRemainingWindows, as GuiTest's TearDown does).
-QWidget* openStartWindow(AInt& P2);
+using ui::openStartWindow;
 
 } // namespace velmora::test_support

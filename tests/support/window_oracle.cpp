@@ -1,5 +1,6 @@
 #include "window_oracle.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace velmora::test_support {
@@ -10,6 +11,33 @@ constexpr const char* kVersion = " v" VELMORA_VERSION;
 
 constexpr Language kEn = Language::English;
 constexpr Language kEs = Language::Spanish;
+
+// Each kind's class name, designed position and client size, line by line in the order
+// of the program's list of kinds (ui/kinds/window_kinds.h), which gives the role,
+// language and step: written from the design, never from the program's class names.
+struct KindDesign {
+    const char* className;
+    QPoint designedPosition;
+    QSize clientSize;
+};
+constexpr KindDesign kKindDesigns[] = {
+    {"TForm2", {496, 190}, {707, 299}},    // start
+    {"TForm1", {548, 139}, {620, 294}},    // main, English
+    {"TForm1Esp", {548, 139}, {620, 294}}, // main, Spanish
+    {"TForm3", {419, 170}, {614, 380}},    // steps 1 to 4, English
+    {"TForm4", {483, 161}, {571, 374}},
+    {"TForm5", {542, 197}, {609, 389}},
+    {"TForm6", {459, 105}, {590, 389}},
+    {"TForm3esp", {419, 170}, {614, 380}}, // steps 1 to 4, Spanish
+    {"TForm4esp", {483, 161}, {571, 374}},
+    {"TForm5esp", {542, 197}, {609, 389}},
+    {"TForm6esp", {459, 105}, {590, 389}},
+    {"TForm7", {541, 77}, {603, 468}},     // results
+    {"TForm9", {545, 141}, {662, 248}},    // trait, English
+    {"TForm9Esp", {545, 141}, {662, 248}}, // trait, Spanish
+};
+static_assert(std::size(kKindDesigns) == std::size(ui::kWindowKinds),
+              "every kind in ui/kinds/window_kinds.h has its design here, in the same order");
 
 // Step windows, steps 1 to 4: Submit's place and the picture's.
 struct StepDesign {
@@ -204,22 +232,16 @@ std::vector<std::string> stepTabOrder()
 
 const std::vector<WindowKind>& everyWindowKind()
 {
-    static const std::vector<WindowKind> kinds{
-        {"TForm2", WindowRole::Start, kEn, 0, {496, 190}, {707, 299}},
-        {"TForm1", WindowRole::Main, kEn, 0, {548, 139}, {620, 294}},
-        {"TForm1Esp", WindowRole::Main, kEs, 0, {548, 139}, {620, 294}},
-        {"TForm3", WindowRole::Step, kEn, 1, {419, 170}, {614, 380}},
-        {"TForm4", WindowRole::Step, kEn, 2, {483, 161}, {571, 374}},
-        {"TForm5", WindowRole::Step, kEn, 3, {542, 197}, {609, 389}},
-        {"TForm6", WindowRole::Step, kEn, 4, {459, 105}, {590, 389}},
-        {"TForm3esp", WindowRole::Step, kEs, 1, {419, 170}, {614, 380}},
-        {"TForm4esp", WindowRole::Step, kEs, 2, {483, 161}, {571, 374}},
-        {"TForm5esp", WindowRole::Step, kEs, 3, {542, 197}, {609, 389}},
-        {"TForm6esp", WindowRole::Step, kEs, 4, {459, 105}, {590, 389}},
-        {"TForm7", WindowRole::Results, kEn, 0, {541, 77}, {603, 468}},
-        {"TForm9", WindowRole::Trait, kEn, 0, {545, 141}, {662, 248}},
-        {"TForm9Esp", WindowRole::Trait, kEs, 0, {545, 141}, {662, 248}},
-    };
+    static const std::vector<WindowKind> kinds = [] {
+        std::vector<WindowKind> designed;
+        for (std::size_t i = 0; i < std::size(kKindDesigns); ++i) {
+            const ui::RegisteredKind& kind = ui::kWindowKinds[i];
+            const KindDesign& design = kKindDesigns[i];
+            designed.push_back(
+                {design.className, kind.role, kind.language, kind.step, design.designedPosition, design.clientSize});
+        }
+        return designed;
+    }();
     return kinds;
 }
 

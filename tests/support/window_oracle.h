@@ -12,6 +12,7 @@
 // them; nothing else under tests/, bench/ or tools/ may spell them again.
 
 #include "core/descriptor_banks.h"
+#include "ui/kinds/window_kinds.h"
 
 #include <QPoint>
 #include <QRect>
@@ -24,9 +25,12 @@
 
 namespace velmora::test_support {
 
-enum class WindowRole { Start, Main, Step, Results, Trait };
+// The roles are the program's list (ui/kinds/window_kinds.h): which windows there are,
+// not what they show.
+using ui::WindowRole;
 
-// One window class of the program, as designed.
+// One window class of the program, as designed: the program's kind (its role, language
+// and step) with the class name, position and size the design gives it.
 struct WindowKind {
     const char* className; // the window's objectName
     WindowRole role;

@@ -39,26 +39,9 @@ std::string numbers(const QRect& box)
            + std::to_string(box.height());
 }
 
-const char* roleName(WindowRole role)
-{
-    switch (role) {
-    case WindowRole::Start:
-        return "start";
-    case WindowRole::Main:
-        return "main";
-    case WindowRole::Step:
-        return "step";
-    case WindowRole::Results:
-        return "results";
-    case WindowRole::Trait:
-        return "trait";
-    }
-    return "";
-}
-
 void printWindow(const WindowKind& kind)
 {
-    print(kind, "role", roleName(kind.role));
+    print(kind, "role", velmora::ui::roleName(kind.role));
     if (kind.role == WindowRole::Step)
         print(kind, "step", std::to_string(kind.step));
     print(kind, "caption", expectedCaption(kind));

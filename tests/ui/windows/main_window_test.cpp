@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <set>
+#include <string>
+
 namespace velmora::ui::gui_test {
 namespace {
 
@@ -79,6 +82,36 @@ TEST_P(MainWindowRoute, OpensItsWindowAndSetsTheStatusLine)
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, MainWindowRoute, ::testing::ValuesIn(kRoutes));
 
+// The commands that end the program, a button and a menu item.
+const char* const kExitCommands[] = {"Button1", "Exit1"};
+
+// The window's commands: its push buttons and the items of its menus, by object name.
+std::set<std::string> commandsOf(const QWidget& main)
+{
+    std::set<std::string> commands;
+    for (const QPushButton* button : main.findChildren<QPushButton*>())
+        commands.insert(button->objectName().toStdString());
+    for (const QAction* action : main.findChildren<QAction*>()) {
+        if (action->menu() == nullptr && !action->objectName().isEmpty())
+            commands.insert(action->objectName().toStdString());
+    }
+    return commands;
+}
+
+// A command added to the window without its route (or exit) would go untested.
+TEST_F(MainWindowTest, EveryCommandOpensItsWindowOrEndsTheProgram)
+{
+    for (const Language language : {kEnglish, kSpanish}) {
+        SCOPED_TRACE(language == kSpanish ? "Spanish" : "English");
+        std::set<std::string> tested(std::begin(kExitCommands), std::end(kExitCommands));
+        for (const Route& route : kRoutes) {
+            if (route.language == language)
+                tested.insert(route.command);
+        }
+        EXPECT_EQ(commandsOf(*openMain(language)), tested);
+    }
+}
+
 class MainWindowExit : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
@@ -103,7 +136,7 @@ TEST_P(MainWindowExit, EndsTheEventLoopWithZeroWithoutClosingAnyWindow)
     EXPECT_TRUE(step->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, MainWindowExit, ::testing::Values("Button1", "Exit1"));
+INSTANTIATE_TEST_SUITE_P(ButtonAndMenu, MainWindowExit, ::testing::ValuesIn(kExitCommands));
 
 } // namespace
 } // namespace velmora::ui::gui_test

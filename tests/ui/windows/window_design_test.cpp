@@ -9,9 +9,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace velmora::ui::gui_test {
 namespace {
@@ -43,6 +46,13 @@ protected:
     QWidget* openIt() { return test_support::openWindowOf(GetParam(), P2); }
 };
 
+// The record pairs each kind of the program's list with its class: out of step, the kind
+// opens a window of another class.
+TEST_P(WindowDesign, IsNamedByItsClass)
+{
+    EXPECT_EQ(openIt()->objectName().toStdString(), GetParam().className);
+}
+
 TEST_P(WindowDesign, CaptionIsTheDesignedOne)
 {
     EXPECT_EQ(openIt()->windowTitle().toStdString(), test_support::expectedCaption(GetParam()));
@@ -66,6 +76,24 @@ TEST_P(WindowDesign, EveryControlShowsItsDesignedText)
     }
 }
 
+// And the other way round: a control added to a window, a button or a menu item, is added
+// to the design as well. Fields are left out: they show what the run put in them.
+TEST_P(WindowDesign, EveryControlWithATextIsInTheDesign)
+{
+    QWidget* window = openIt();
+    std::set<std::string> designed;
+    for (const test_support::ExpectedText& expected : test_support::expectedTexts(GetParam()))
+        designed.insert(expected.control);
+    for (const QObject* found : window->findChildren<QObject*>()) {
+        const std::string name = found->objectName().toStdString();
+        const std::optional<QString> text = shownText(*found);
+        if (name.empty() || name.rfind("qt_", 0) == 0 || !text || text->isEmpty()
+            || qobject_cast<const QLineEdit*>(found))
+            continue;
+        EXPECT_EQ(designed.count(name), 1u) << name << " shows \"" << text->toStdString() << "\"";
+    }
+}
+
 TEST_P(WindowDesign, EveryControlSitsAtItsDesignedPlace)
 {
     QWidget* window = openIt();
@@ -80,6 +108,22 @@ TEST_P(WindowDesign, EveryControlSitsAtItsDesignedPlace)
         if (expected.box.height() != 0) {
             EXPECT_EQ(found->height(), expected.box.height());
         }
+    }
+}
+
+// And the other way round: every control placed on the window has its place in the design.
+TEST_P(WindowDesign, EveryControlOnTheWindowHasADesignedPlace)
+{
+    QWidget* window = openIt();
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QWidget* area = main != nullptr ? main->centralWidget() : window;
+    std::set<std::string> placed;
+    for (const test_support::ExpectedBox& expected : test_support::expectedBoxes(GetParam()))
+        placed.insert(expected.control);
+    for (const QWidget* found : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const std::string name = found->objectName().toStdString();
+        if (!name.empty() && name.rfind("qt_", 0) != 0)
+            EXPECT_EQ(placed.count(name), 1u) << name;
     }
 }
 
