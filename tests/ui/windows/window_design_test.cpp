@@ -122,8 +122,9 @@ TEST_P(WindowDesign, EveryControlOnTheWindowHasADesignedPlace)
         placed.insert(expected.control);
     for (const QWidget* found : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const std::string name = found->objectName().toStdString();
-        if (!name.empty() && name.rfind("qt_", 0) != 0)
+        if (!name.empty() && name.rfind("qt_", 0) != 0) {
             EXPECT_EQ(placed.count(name), 1u) << name;
+        }
     }
 }
 
