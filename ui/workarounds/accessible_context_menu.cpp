@@ -7,13 +7,13 @@
 // lists open popups among the application's children.
 #include "ui/workarounds/accessible_context_menu.h"
 
+#include "ui/accessibility/context_menus.h"
+
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace velmora::ui {
 namespace {
@@ -45,15 +45,24 @@ QString keysOf(const QAction& item)
     return {};
 }
 
-} // namespace
-
-bool isContextMenu(const QMenu& menu)
+// A context menu, and each of its items: Qt asks for an item's interface before it makes
+// its own (QMenu's getOrCreateMenu).
+QAccessibleInterface* contextMenuInterface(const QString& className, QObject* object)
 {
-    const QObjectList owners = menu.menuAction()->associatedObjects();
-    return std::none_of(owners.begin(), owners.end(), [](const QObject* owner) {
-        return qobject_cast<const QMenuBar*>(owner) != nullptr || qobject_cast<const QMenu*>(owner) != nullptr;
-    });
+    if (className == QLatin1String("QMenu") && isContextMenu(*static_cast<QMenu*>(object)))
+        return new ContextMenuAccessible(*static_cast<QMenu*>(object));
+    if (className != QLatin1String("QAction"))
+        return nullptr;
+    auto& item = *static_cast<QAction*>(object);
+    const QObjectList owners = item.associatedObjects();
+    for (QObject* owner : owners) {
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu != nullptr && isContextMenu(*menu))
+            return new ContextMenuItemAccessible(*menu, item);
+    }
+    return nullptr;
 }
+
+} // namespace
 
 ContextMenuAccessible::ContextMenuAccessible(QMenu& menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
 
@@ -166,6 +175,16 @@ void ContextMenuItemAccessible::doAction(const QString& actionName)
 QStringList ContextMenuItemAccessible::keyBindingsForAction(const QString&) const
 {
     return {};
+}
+
+void installContextMenuInterfaces()
+{
+    QAccessible::installFactory(contextMenuInterface);
+}
+
+void removeContextMenuInterfaces()
+{
+    QAccessible::removeFactory(contextMenuInterface);
 }
 
 } // namespace velmora::ui

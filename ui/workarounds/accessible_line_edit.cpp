@@ -113,8 +113,8 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 }
 
 // -2 stands for the caret, as in Qt's own text interfaces.
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
@@ -124,8 +124,8 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
                                                       startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
@@ -135,15 +135,15 @@ QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
                                                      startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
         return QString();
     }
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
-                                                  startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType, startOffset,
+                                                  endOffset);
 }
 
 int LineEditAccessible::characterCount() const
@@ -202,6 +202,25 @@ void LineEditAccessible::insertText(int offset, const QString& text)
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
     field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+namespace {
+
+QAccessibleInterface* lineEditInterface(const QString& className, QObject* object)
+{
+    return className == QLatin1String("QLineEdit") ? new LineEditAccessible(static_cast<QLineEdit*>(object)) : nullptr;
+}
+
+} // namespace
+
+void installLineEditInterface()
+{
+    QAccessible::installFactory(lineEditInterface);
+}
+
+void removeLineEditInterface()
+{
+    QAccessible::removeFactory(lineEditInterface);
 }
 
 } // namespace velmora::ui

@@ -53,4 +53,9 @@ private:
     bool showsItsText() const;
 };
 
+// Puts LineEditAccessible in place of Qt's own; the remove takes it back, for a canary to
+// ask Qt's own.
+void installLineEditInterface();
+void removeLineEditInterface();
+
 } // namespace velmora::ui

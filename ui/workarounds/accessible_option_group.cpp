@@ -33,8 +33,7 @@ QString OptionGroupAccessible::text(QAccessible::Text t) const
 
 GroupedOptionAccessible::GroupedOptionAccessible(QRadioButton* option)
     : QAccessibleWidget(option, QAccessible::RadioButton)
-{
-}
+{}
 
 QRadioButton* GroupedOptionAccessible::option() const
 {
@@ -82,6 +81,29 @@ void GroupedOptionAccessible::doAction(const QString& actionName)
         option()->click();
     else
         QAccessibleWidget::doAction(actionName);
+}
+
+namespace {
+
+QAccessibleInterface* optionGroupInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QGroupBox"))
+        return new OptionGroupAccessible(static_cast<QGroupBox*>(object));
+    if (className == QLatin1String("QRadioButton") && qobject_cast<QGroupBox*>(object->parent()))
+        return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installOptionGroupInterfaces()
+{
+    QAccessible::installFactory(optionGroupInterface);
+}
+
+void removeOptionGroupInterfaces()
+{
+    QAccessible::removeFactory(optionGroupInterface);
 }
 
 } // namespace velmora::ui

@@ -7,7 +7,7 @@
 // (FieldKeys.AContextMenuOpeningAndClosingIsNoActivationOfItsWindow then passes without it).
 #include "ui/workarounds/popup_focus.h"
 
-#include "ui/workarounds/accessible_context_menu.h"
+#include "ui/accessibility/context_menus.h"
 #include "ui/workarounds/focus_selection.h"
 
 #include <QAccessible>

@@ -1,6 +1,9 @@
 #include "ui/workarounds/workarounds.h"
 
-#include "ui/workarounds/accessibility.h"
+#include "ui/workarounds/accessible_application.h"
+#include "ui/workarounds/accessible_context_menu.h"
+#include "ui/workarounds/accessible_line_edit.h"
+#include "ui/workarounds/accessible_option_group.h"
 #include "ui/workarounds/description_on_return.h"
 #include "ui/workarounds/focus_selection.h"
 #include "ui/workarounds/popup_focus.h"
@@ -21,7 +24,10 @@ bool onWayland()
 
 void installApplicationWorkarounds(QApplication& app)
 {
-    installAccessibleInterfaces();
+    installApplicationInterface();
+    installContextMenuInterfaces();
+    installLineEditInterface();
+    installOptionGroupInterfaces();
     keepFocusSelectionsFromScreenReaders(app);
     keepPopupsFromAnnouncingTheirWindow(app);
 }
