@@ -1,10 +1,12 @@
-// Answers: Qt's own interface for a context menu has the window for its parent and its
-// items are made only inside Qt, so Orca said the window's name as the menu closed; and
-// Qt's application interface leaves out every popup, so an open menu was in no one's
-// children (accessible_menu.h's ApplicationAccessible).
+// Answers: Qt's own interface for a context menu has the application for its parent, as
+// for a window of its own, and its items are made only inside Qt, so Orca, going from the
+// menu back to the field, said the window's name as the context between the two.
 // Seen on: Qt 6.4.2 (Debian 12) with Orca 43.1.
-// Can go: once Qt gives a context menu the control it was opened for as its parent, and
-// lists open popups among the application's children.
+// Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
+// Version check: none; no Qt version tried gives the field for parent.
+// Can go: once Qt gives a context menu the control it was opened for as its parent (the
+// canary QtsOwnContextMenuInterfaceStillHasNotTheFieldForItsParent in
+// tests/ui/workarounds/accessible_context_menu_test.cpp fails that day).
 #include "ui/workarounds/accessible_context_menu.h"
 
 #include "ui/accessibility/context_menus.h"

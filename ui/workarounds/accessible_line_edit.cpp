@@ -3,7 +3,11 @@
 // attribute run from that offset to itself; Orca builds a line's language runs from them
 // and, reading a field as the focus enters it, cuts its last character off.
 // Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
-// Can go: once Qt reports real runs (the canary QtsOwnLineEditInterface in
+// Upstream: none found in Qt's bug tracker.
+// Version check: none; both Qt versions tried still answer so. Where one no longer does,
+// its install in workarounds.cpp goes under QT_VERSION < QT_VERSION_CHECK of that version.
+// Can go: once Qt reports real runs (the canary
+// QtsOwnLineEditInterface.StillAnswersEachOffsetWithAnEmptyAttributeRun in
 // tests/ui/workarounds/accessible_line_edit_test.cpp fails that day), all but the
 // language attribute: that names the field's language for the voice, and stays.
 #include "ui/workarounds/accessible_line_edit.h"

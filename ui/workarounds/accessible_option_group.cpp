@@ -2,9 +2,12 @@
 // option without a name of its own after it), so Orca said the caption twice on entering
 // a trait group ("E/I panel. E/I.").
 // Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
+// Upstream: none found in Qt's bug tracker.
+// Version check: none; both Qt versions tried still label the options so.
 // Can go: once Qt no longer labels the options by their group (the canary
-// QtsOwnOptionInterface in tests/ui/workarounds/accessible_interfaces_test.cpp fails that
-// day). The groups' names, caption and poles, are the trait window's and stay.
+// QtsOwnOptionInterface.StillTakesItsCaptionedGroupForItsLabel in
+// tests/ui/workarounds/accessible_interfaces_test.cpp fails that day). The groups' names,
+// caption and poles, are the trait window's and stay.
 #include "ui/workarounds/accessible_option_group.h"
 
 #include <QGroupBox>
