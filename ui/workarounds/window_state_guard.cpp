@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +32,12 @@
 
 namespace velmora::ui {
 namespace {
+
+// Qt's Wayland plugin names its platforms "wayland", "wayland-egl" and so on.
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 constexpr Qt::WindowStates kRefusedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -234,6 +241,10 @@ private:
 
 void refuseMaximisedAndFullScreen(QWidget& window)
 {
+    // Only a Wayland compositor acts on the maximise button Qt's own title bar draws
+    // there; X11 window managers and Windows offer none for a fixed-size window.
+    if (!onWayland())
+        return;
     WindowStateGuard::of(*QCoreApplication::instance()).guard(window);
 }
 

@@ -12,15 +12,6 @@
 #include <QApplication>
 
 namespace velmora::ui {
-namespace {
-
-// Qt's Wayland plugin names its platforms "wayland", "wayland-egl" and so on.
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 void installApplicationWorkarounds(QApplication& app)
 {
@@ -35,10 +26,7 @@ void installApplicationWorkarounds(QApplication& app)
 void installWindowWorkarounds(QWidget& window)
 {
     announceChangedDescriptionOnReturn(window);
-    // Only a Wayland compositor acts on the maximise button Qt's own title bar draws
-    // there; X11 window managers and Windows offer none for a fixed-size window.
-    if (onWayland())
-        refuseMaximisedAndFullScreen(window);
+    refuseMaximisedAndFullScreen(window);
 }
 
 } // namespace velmora::ui
