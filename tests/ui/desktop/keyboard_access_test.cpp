@@ -1,6 +1,6 @@
 // The keys a keyboard and screen-reader user reaches menus and fields with: Alt+letter,
-// F10, the context menu keys, and what a field tells assistive technology as Tab enters
-// and leaves it.
+// F10 and the context menu keys. (What a field and its context menu tell assistive
+// technology is tested beside the work-arounds that answer it, tests/ui/workarounds/.)
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
