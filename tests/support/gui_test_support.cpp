@@ -2,6 +2,7 @@
 
 #include "app/app_setup.h"
 
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -120,6 +121,62 @@ std::vector<FieldOf> everyFirstField()
 std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info)
 {
     return std::string(info.param.window.className) + "_" + info.param.field;
+}
+
+QWidget* openActiveWindow(const test_support::WindowKind& kind, AInt& P2)
+{
+    QWidget* window = test_support::openWindowOf(kind, P2);
+    activate(window);
+    return window;
+}
+
+QLineEdit* tabIntoField(QWidget* window, const FieldOf& field)
+{
+    control<QWidget>(window, QString::fromLatin1(field.before))->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* entered = control<QLineEdit>(window, QString::fromLatin1(field.field));
+    EXPECT_EQ(QApplication::focusWidget(), entered) << "Tab did not enter the field";
+    return entered;
+}
+
+FocusEventsSeen::FocusEventsSeen(const QObject& receiver) : receiver_(receiver)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FocusEventsSeen::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (receiver == &receiver_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        seen_.emplace_back(event->type(), event->spontaneous());
+    return false;
+}
+
+QMenu* openContextMenu(QLineEdit& field)
+{
+    const QPoint caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, field.mapToGlobal(caret));
+    QCoreApplication::sendEvent(&field, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void closePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+QAction* firstItem(QMenu* menu)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isEnabled() && item->isVisible() && !item->isSeparator())
+            return item;
+    }
+    return nullptr;
+}
+
+std::string languageName(const ::testing::TestParamInfo<Language>& info)
+{
+    return info.param == Language::Spanish ? "Spanish" : "English";
 }
 
 void GuiTest::TearDown()

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QPointer>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::ui::gui_test {
@@ -85,6 +88,40 @@ std::vector<FieldOf> everyFirstField();
 
 // Test names: the window class and the field.
 std::string fieldName(const ::testing::TestParamInfo<FieldOf>& info);
+
+// Opens the window of that kind and makes it the active one.
+QWidget* openActiveWindow(const test_support::WindowKind& kind, AInt& P2);
+
+// Presses Tab on the control before the field in its window, open and active, as a
+// keyboard user enters the field; the field, which should have the focus then.
+QLineEdit* tabIntoField(QWidget* window, const FieldOf& field);
+
+// The focus events an application event filter installed after the program's own sees
+// the receiver get: which, and whether Qt had it from the platform (spontaneous).
+class FocusEventsSeen final : public QObject {
+public:
+    explicit FocusEventsSeen(const QObject& receiver);
+    std::vector<std::pair<QEvent::Type, bool>> seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    const QObject& receiver_;
+    std::vector<std::pair<QEvent::Type, bool>> seen_;
+};
+
+// Opens the field's context menu as the Menu key does; the menu, or null.
+QMenu* openContextMenu(QLineEdit& field);
+
+// Closes every open popup, the last opened first.
+void closePopups();
+
+// The first item a user can choose in the menu.
+QAction* firstItem(QMenu* menu);
+
+// Test names: the language.
+std::string languageName(const ::testing::TestParamInfo<Language>& info);
 
 // Every test starts with no window open and closes what it opened.
 class GuiTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "ui/desktop/access_letters.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -8,6 +9,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace velmora::ui {
 namespace {
@@ -83,26 +86,49 @@ QString markedCaption(const QString& caption, qsizetype letterAt)
     return marked;
 }
 
-// The window's own style for its menu bar, handing the style the captions with their
-// access letters marked while they are to be shown.
+// The menu bars' style, one for the application, of the application style's kind: it hands
+// that style the captions with their access letters marked while they are to be shown. Its
+// one application event filter follows Alt and the bars' focus for every bar it draws.
 class AccessLetterStyle final : public QProxyStyle {
+    Q_OBJECT
+
 public:
-    AccessLetterStyle(QStyle* windowStyle, QMenuBar& menuBar) : QProxyStyle(windowStyle), menuBar_(menuBar)
+    explicit AccessLetterStyle(QStyle* applicationsKind) : QProxyStyle(applicationsKind)
     {
+        setParent(qApp); // freed with the application; a bar whose style is gone takes the application's
         qApp->installEventFilter(this);
-        menuBar.installEventFilter(this);
+    }
+
+    // The application's one, made with the first bar, and again should the application's
+    // style change kind; null where the style factory does not know the application's style.
+    static AccessLetterStyle* forTheApplication()
+    {
+        const QString kind = QApplication::style()->name();
+        for (AccessLetterStyle* style : qApp->findChildren<AccessLetterStyle*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (style->baseStyle()->name() == kind)
+                return style;
+        }
+        QStyle* applicationsKind = QStyleFactory::create(kind);
+        return applicationsKind != nullptr ? new AccessLetterStyle(applicationsKind) : nullptr;
+    }
+
+    void draw(QMenuBar& menuBar)
+    {
+        menuBars_.append(&menuBar);
+        menuBar.setStyle(this);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element != CE_MenuBarItem || item == nullptr || !shown()) {
+        const auto* menuBar = qobject_cast<const QMenuBar*>(widget);
+        if (element != CE_MenuBarItem || item == nullptr || menuBar == nullptr || !shownOn(*menuBar)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
         QStyleOptionMenuItem marked(*item);
-        marked.text = markedCaption(item->text, positionOf(item->text));
+        marked.text = markedCaption(item->text, positionOf(*menuBar, item->text));
         QProxyStyle::drawControl(element, &marked, painter, widget);
     }
 
@@ -120,24 +146,23 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (isAlt(*event) && receiver->isWidgetType()
-                && static_cast<QWidget*>(receiver)->window() == menuBar_.window())
-                setAltHeld(true);
+            if (isAlt(*event) && receiver->isWidgetType())
+                setAltHeld(static_cast<QWidget*>(receiver)->window(), true);
             break;
         case QEvent::KeyRelease:
             // Wherever it ends: a menu opened meanwhile takes the keyboard.
             if (isAlt(*event))
-                setAltHeld(false);
+                releaseAlt();
             break;
         case QEvent::WindowDeactivate:
             // Alt+Tab: the release goes to another window.
-            if (receiver == menuBar_.window())
-                setAltHeld(false);
+            if (receiver->isWidgetType())
+                setAltHeld(static_cast<QWidget*>(receiver), false);
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            if (receiver == &menuBar_)
-                menuBar_.update();
+            if (auto* menuBar = qobject_cast<QMenuBar*>(receiver); menuBar != nullptr && drawsOn(*menuBar))
+                menuBar->update();
             break;
         default:
             break;
@@ -146,32 +171,62 @@ protected:
     }
 
 private:
-    static bool isAlt(const QEvent& event)
+    static bool isAlt(const QEvent& event) { return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Alt; }
+
+    bool drawsOn(const QMenuBar& menuBar) const
     {
-        return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Alt;
+        return std::any_of(menuBars_.begin(), menuBars_.end(),
+                           [&menuBar](const QPointer<QMenuBar>& each) { return each == &menuBar; });
     }
 
-    bool shown() const { return altHeld_ || menuBar_.hasFocus(); }
+    bool shownOn(const QMenuBar& menuBar) const { return menuBar.hasFocus() || altHeldIn_.contains(menuBar.window()); }
 
-    qsizetype positionOf(const QString& caption) const
+    static qsizetype positionOf(const QMenuBar& menuBar, const QString& caption)
     {
-        for (const QAction* entry : menuBar_.actions()) {
+        for (const QAction* entry : menuBar.actions()) {
             if (entry->menu() != nullptr && entry->text() == caption)
-                return accessLetterIn(menuBar_, *entry).position;
+                return accessLetterIn(menuBar, *entry).position;
         }
         return -1;
     }
 
-    void setAltHeld(bool held)
+    // Alt held, or let go, in a window: its menu bars show or hide their letters.
+    void setAltHeld(QWidget* window, bool held)
     {
-        if (held == altHeld_)
+        if (held == altHeldIn_.contains(window) || !hasAMenuBarDrawn(window))
             return;
-        altHeld_ = held;
-        menuBar_.update();
+        if (held)
+            altHeldIn_.append(window);
+        else
+            altHeldIn_.removeAll(window);
+        updateMenuBarsOf(window);
     }
 
-    QMenuBar& menuBar_;
-    bool altHeld_ = false;
+    void releaseAlt()
+    {
+        const QList<QPointer<QWidget>> windows = altHeldIn_;
+        altHeldIn_.clear();
+        for (const QPointer<QWidget>& window : windows)
+            updateMenuBarsOf(window);
+    }
+
+    bool hasAMenuBarDrawn(const QWidget* window) const
+    {
+        return std::any_of(menuBars_.begin(), menuBars_.end(), [window](const QPointer<QMenuBar>& menuBar) {
+            return menuBar != nullptr && menuBar->window() == window;
+        });
+    }
+
+    void updateMenuBarsOf(const QWidget* window)
+    {
+        for (const QPointer<QMenuBar>& menuBar : menuBars_) {
+            if (menuBar != nullptr && menuBar->window() == window)
+                menuBar->update();
+        }
+    }
+
+    QList<QPointer<QMenuBar>> menuBars_;
+    QList<QPointer<QWidget>> altHeldIn_; // the windows in which Alt is held
 };
 
 } // namespace
@@ -220,15 +275,12 @@ QString accessKeysOf(const AccessLetter& letter)
 
 void showAccessLettersOnAlt(QMenuBar& menuBar)
 {
-    // A style of the same kind as the application's; without one (a style the factory
-    // does not know), the bar keeps the application's own and shows no letters.
-    QStyle* windowStyle = QStyleFactory::create(QApplication::style()->name());
-    if (windowStyle == nullptr)
-        return;
-    auto* style = new AccessLetterStyle(windowStyle, menuBar);
-    // Made after the bar, so the window deletes it after the bar.
-    style->setParent(menuBar.window());
-    menuBar.setStyle(style);
+    // Without a style of the application's kind (one the factory does not know), the bar
+    // keeps the application's own and shows no letters.
+    if (AccessLetterStyle* style = AccessLetterStyle::forTheApplication())
+        style->draw(menuBar);
 }
 
 } // namespace velmora::ui
+
+#include "access_letters.moc"

@@ -2,27 +2,11 @@
 
 #include "ui/desktop/access_letters.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 
 namespace velmora::ui {
-namespace {
-
-// The popups open now, the one opened first first (a submenu after its menu).
-QList<QWidget*> openPopups()
-{
-    QList<QWidget*> popups;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->windowType() == Qt::Popup && window->isVisible())
-            popups.append(window);
-    }
-    return popups;
-}
-
-} // namespace
 
 MenuBarEntryAccessible::MenuBarEntryAccessible(QMenuBar& menuBar, QAction& entry) : MenuEntryAccessible(menuBar, entry)
 {}
@@ -94,36 +78,6 @@ QStringList MenuBarEntryAccessible::keyBindingsForAction(const QString& actionNa
     if (actionName != showMenuAction() || keys.isEmpty())
         return {};
     return {keys};
-}
-
-int ApplicationAccessible::childCount() const
-{
-    return QAccessibleApplication::childCount() + static_cast<int>(openPopups().size());
-}
-
-QAccessibleInterface* ApplicationAccessible::child(int index) const
-{
-    const int windows = QAccessibleApplication::childCount();
-    if (index < windows)
-        return QAccessibleApplication::child(index);
-    return QAccessible::queryAccessibleInterface(openPopups().value(index - windows));
-}
-
-int ApplicationAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    const int window = QAccessibleApplication::indexOfChild(child);
-    if (window >= 0 || child == nullptr)
-        return window;
-    const auto popup = openPopups().indexOf(qobject_cast<QWidget*>(child->object()));
-    return popup < 0 ? -1 : QAccessibleApplication::childCount() + static_cast<int>(popup);
-}
-
-// With a popup open, the keyboard is the popup's: it is the application's focus.
-QAccessibleInterface* ApplicationAccessible::focusChild() const
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return QAccessible::queryAccessibleInterface(popup);
-    return QAccessibleApplication::focusChild();
 }
 
 } // namespace velmora::ui

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/desktop/accessible_menu_entry.h"
-
-#include <QAccessibleApplication>
+#include "ui/accessibility/accessible_menu_entry.h"
 
 class QAction;
 class QMenuBar;
@@ -28,18 +26,6 @@ public:
 
 private:
     QMenuBar* menuBar() const;
-};
-
-// The application as screen readers see it: Qt's, whose children are the top-level
-// windows but never a popup (QAccessibleApplication leaves out every window of type
-// Qt::Popup), so an open menu was in no one's children and a screen reader's review of
-// the application could not find it. Here the open popups come after the windows.
-class ApplicationAccessible final : public QAccessibleApplication {
-public:
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* focusChild() const override;
 };
 
 } // namespace velmora::ui

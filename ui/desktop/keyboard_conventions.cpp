@@ -1,5 +1,6 @@
 #include "ui/desktop/keyboard_conventions.h"
 
+#include "ui/desktop/accessibility.h"
 #include "ui/desktop/menu_keys.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ private:
     void expectKeyboardMenu()
     {
         keyboardMenuExpected_ = true;
-        QMetaObject::invokeMethod(this, [this] { keyboardMenuExpected_ = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { keyboardMenuExpected_ = false; }, Qt::QueuedConnection);
     }
 
     // Once the menu is shown and laid out, unless something chose an item already.
@@ -107,6 +109,9 @@ private:
 void installKeyboardConventions(QApplication& app)
 {
     app.installEventFilter(new KeyboardConventions(&app));
+    // The keys that open each menu reach screen readers through the menu bar's interfaces,
+    // which come with the windows' own.
+    installAccessibleInterfaces();
 }
 
 } // namespace velmora::ui

@@ -11,6 +11,8 @@ namespace velmora::ui {
 // - Shift+F10 opens the focused control's context menu, as the Menu key does.
 // - A context menu opened from the keyboard starts on its first item, so that it opens
 //   as a menu with something in it to say, not silently.
+// - Screen readers hear each menu of a bar with the keys that open it, and each window as
+//   a window (accessibility.h).
 void installKeyboardConventions(QApplication& app);
 
 } // namespace velmora::ui

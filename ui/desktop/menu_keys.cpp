@@ -28,12 +28,12 @@ public:
             entry->menu()->setAccessibleName(entry->text());
             letters.insert(letter.unicode());
         }
-        // One chord per letter. The letters differ (access_letters.h); were a letter ever
-        // shared, its chord would step through the menus that share it, as Windows does.
+        // One chord per letter: no two menus of a bar share one (access_letters.h), so a
+        // letter names one menu and there is nothing to step through.
         for (const char16_t letter : letters) {
             const QKeySequence chord(QKeyCombination(Qt::AltModifier, Qt::Key(QChar(letter).toUpper().unicode())));
             auto* shortcut = new QShortcut(chord, menuBar.window());
-            connect(shortcut, &QShortcut::activated, this, [this, letter] { openNextMenu(QChar(letter)); });
+            connect(shortcut, &QShortcut::activated, this, [this, letter] { openMenuOf(QChar(letter)); });
         }
         menuBar.installEventFilter(this);
         showAccessLettersOnAlt(menuBar);
@@ -57,22 +57,19 @@ protected:
         const bool alone = key.modifiers() == Qt::NoModifier && receiver == &menuBar_;
         if (key.text().size() != 1 || !(withAlt || alone))
             return false;
-        return openNextMenu(key.text().at(0).toCaseFolded());
+        return openMenuOf(key.text().at(0).toCaseFolded());
     }
 
 private:
-    // The next menu after the open one that the letter opens, round the bar.
-    bool openNextMenu(QChar letter)
+    // The menu whose access letter it is, if it can be opened.
+    bool openMenuOf(QChar letter)
     {
         if (letter.isNull())
             return false;
-        const QList<QAction*> entries = menuBar_.actions();
-        const auto count = entries.size();
-        const auto current = entries.indexOf(menuBar_.activeAction());
-        for (qsizetype step = 1; step <= count; ++step) {
-            QAction* entry = entries.at((current + step + count) % count);
-            if (entry->menu() != nullptr && entry->isVisible() && entry->isEnabled()
-                && accessLetterIn(menuBar_, *entry).letter == letter) {
+        for (QAction* entry : menuBar_.actions()) {
+            if (entry->menu() != nullptr && accessLetterIn(menuBar_, *entry).letter == letter) {
+                if (!entry->isVisible() || !entry->isEnabled())
+                    return false;
                 open(*entry);
                 return true;
             }

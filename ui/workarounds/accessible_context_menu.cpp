@@ -1,19 +1,21 @@
-// Answers: Qt's own interface for a context menu has the window for its parent and its
-// items are made only inside Qt, so Orca said the window's name as the menu closed; and
-// Qt's application interface leaves out every popup, so an open menu was in no one's
-// children (accessible_menu.h's ApplicationAccessible).
+// Answers: Qt's own interface for a context menu has the application for its parent, as
+// for a window of its own, and its items are made only inside Qt, so Orca, going from the
+// menu back to the field, said the window's name as the context between the two.
 // Seen on: Qt 6.4.2 (Debian 12) with Orca 43.1.
-// Can go: once Qt gives a context menu the control it was opened for as its parent, and
-// lists open popups among the application's children.
+// Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
+// Version check: none; no Qt version tried gives the field for parent.
+// Can go: once Qt gives a context menu the control it was opened for as its parent (the
+// canary QtsOwnContextMenuInterfaceStillHasNotTheFieldForItsParent in
+// tests/ui/workarounds/accessible_context_menu_test.cpp fails that day).
 #include "ui/workarounds/accessible_context_menu.h"
+
+#include "ui/accessibility/context_menus.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace velmora::ui {
 namespace {
@@ -45,15 +47,24 @@ QString keysOf(const QAction& item)
     return {};
 }
 
-} // namespace
-
-bool isContextMenu(const QMenu& menu)
+// A context menu, and each of its items: Qt asks for an item's interface before it makes
+// its own (QMenu's getOrCreateMenu).
+QAccessibleInterface* contextMenuInterface(const QString& className, QObject* object)
 {
-    const QObjectList owners = menu.menuAction()->associatedObjects();
-    return std::none_of(owners.begin(), owners.end(), [](const QObject* owner) {
-        return qobject_cast<const QMenuBar*>(owner) != nullptr || qobject_cast<const QMenu*>(owner) != nullptr;
-    });
+    if (className == QLatin1String("QMenu") && isContextMenu(*static_cast<QMenu*>(object)))
+        return new ContextMenuAccessible(*static_cast<QMenu*>(object));
+    if (className != QLatin1String("QAction"))
+        return nullptr;
+    auto& item = *static_cast<QAction*>(object);
+    const QObjectList owners = item.associatedObjects();
+    for (QObject* owner : owners) {
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu != nullptr && isContextMenu(*menu))
+            return new ContextMenuItemAccessible(*menu, item);
+    }
+    return nullptr;
 }
+
+} // namespace
 
 ContextMenuAccessible::ContextMenuAccessible(QMenu& menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
 
@@ -166,6 +177,16 @@ void ContextMenuItemAccessible::doAction(const QString& actionName)
 QStringList ContextMenuItemAccessible::keyBindingsForAction(const QString&) const
 {
     return {};
+}
+
+void installContextMenuInterfaces()
+{
+    QAccessible::installFactory(contextMenuInterface);
+}
+
+void removeContextMenuInterfaces()
+{
+    QAccessible::removeFactory(contextMenuInterface);
 }
 
 } // namespace velmora::ui

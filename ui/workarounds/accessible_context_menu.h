@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/desktop/accessible_menu_entry.h"
+#include "ui/accessibility/accessible_menu_entry.h"
 
 #include <QAccessibleWidget>
 
@@ -9,15 +9,12 @@ class QMenu;
 
 namespace velmora::ui {
 
-// A menu opened over a control (a field's context menu), not from a menu bar or a menu.
-bool isContextMenu(const QMenu& menu);
-
 // A context menu as screen readers see it: as Qt's own, but inside the window, as a child of
 // the control it was opened for. Qt makes every popup's parent the application, as for a
 // window of its own, so Orca, going from the menu back to the field, said the window's name
 // as the context between the two; here the field is the menu's context, and nothing is said
 // of the window. (The application lists the open popups among its children all the same,
-// accessible_menu.h, where a screen reader's review looks for them.)
+// accessible_application.h, where a screen reader's review looks for them.)
 class ContextMenuAccessible final : public QAccessibleWidget {
 public:
     explicit ContextMenuAccessible(QMenu& menu);
@@ -50,5 +47,9 @@ public:
 private:
     QMenu* menu() const;
 };
+
+// Puts both in place of Qt's own; the remove takes them back, for a canary to ask Qt's own.
+void installContextMenuInterfaces();
+void removeContextMenuInterfaces();
 
 } // namespace velmora::ui

@@ -3,7 +3,11 @@
 // attribute run from that offset to itself; Orca builds a line's language runs from them
 // and, reading a field as the focus enters it, cuts its last character off.
 // Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
-// Can go: once Qt reports real runs (the canary QtsOwnLineEditInterface in
+// Upstream: none found in Qt's bug tracker.
+// Version check: none; both Qt versions tried still answer so. Where one no longer does,
+// its install in workarounds.cpp goes under QT_VERSION < QT_VERSION_CHECK of that version.
+// Can go: once Qt reports real runs (the canary
+// QtsOwnLineEditInterface.StillAnswersEachOffsetWithAnEmptyAttributeRun in
 // tests/ui/workarounds/accessible_line_edit_test.cpp fails that day), all but the
 // language attribute: that names the field's language for the voice, and stays.
 #include "ui/workarounds/accessible_line_edit.h"
@@ -113,8 +117,8 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 }
 
 // -2 stands for the caret, as in Qt's own text interfaces.
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
@@ -124,8 +128,8 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
                                                       startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
@@ -135,15 +139,15 @@ QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
                                                      startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const
 {
     if (!showsItsText()) {
         *startOffset = *endOffset = -1;
         return QString();
     }
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
-                                                  startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType, startOffset,
+                                                  endOffset);
 }
 
 int LineEditAccessible::characterCount() const
@@ -202,6 +206,25 @@ void LineEditAccessible::insertText(int offset, const QString& text)
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
     field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+}
+
+namespace {
+
+QAccessibleInterface* lineEditInterface(const QString& className, QObject* object)
+{
+    return className == QLatin1String("QLineEdit") ? new LineEditAccessible(static_cast<QLineEdit*>(object)) : nullptr;
+}
+
+} // namespace
+
+void installLineEditInterface()
+{
+    QAccessible::installFactory(lineEditInterface);
+}
+
+void removeLineEditInterface()
+{
+    QAccessible::removeFactory(lineEditInterface);
 }
 
 } // namespace velmora::ui

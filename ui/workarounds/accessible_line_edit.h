@@ -8,7 +8,7 @@ namespace velmora::ui {
 
 // A single-line field as screen readers see it: Qt's own interface for it, but with one
 // run of text attributes over the whole text, which names the field's language. Qt
-// (QAccessibleLineEdit::attributes, up to at least 6.4) reports an empty run at every
+// (QAccessibleLineEdit::attributes, in 6.4 and 6.8 alike) reports an empty run at every
 // offset; Orca builds the text's language runs from those and so cuts the last character
 // off a field's text when it reads the line.
 class LineEditAccessible final : public QAccessibleWidget,
@@ -52,5 +52,10 @@ private:
     QLineEdit* field() const;
     bool showsItsText() const;
 };
+
+// Puts LineEditAccessible in place of Qt's own; the remove takes it back, for a canary to
+// ask Qt's own.
+void installLineEditInterface();
+void removeLineEditInterface();
 
 } // namespace velmora::ui

@@ -2,9 +2,12 @@
 // option without a name of its own after it), so Orca said the caption twice on entering
 // a trait group ("E/I panel. E/I.").
 // Seen on: Qt 6.4.2 (Debian 12) and 6.8.2 (Debian 13), with Orca 43.1.
+// Upstream: none found in Qt's bug tracker.
+// Version check: none; both Qt versions tried still label the options so.
 // Can go: once Qt no longer labels the options by their group (the canary
-// QtsOwnOptionInterface in tests/ui/workarounds/accessible_interfaces_test.cpp fails that
-// day). The groups' names, caption and poles, are the trait window's and stay.
+// QtsOwnOptionInterface.StillTakesItsCaptionedGroupForItsLabel in
+// tests/ui/workarounds/accessible_interfaces_test.cpp fails that day). The groups' names,
+// caption and poles, are the trait window's and stay.
 #include "ui/workarounds/accessible_option_group.h"
 
 #include <QGroupBox>
@@ -33,8 +36,7 @@ QString OptionGroupAccessible::text(QAccessible::Text t) const
 
 GroupedOptionAccessible::GroupedOptionAccessible(QRadioButton* option)
     : QAccessibleWidget(option, QAccessible::RadioButton)
-{
-}
+{}
 
 QRadioButton* GroupedOptionAccessible::option() const
 {
@@ -82,6 +84,29 @@ void GroupedOptionAccessible::doAction(const QString& actionName)
         option()->click();
     else
         QAccessibleWidget::doAction(actionName);
+}
+
+namespace {
+
+QAccessibleInterface* optionGroupInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QGroupBox"))
+        return new OptionGroupAccessible(static_cast<QGroupBox*>(object));
+    if (className == QLatin1String("QRadioButton") && qobject_cast<QGroupBox*>(object->parent()))
+        return new GroupedOptionAccessible(static_cast<QRadioButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installOptionGroupInterfaces()
+{
+    QAccessible::installFactory(optionGroupInterface);
+}
+
+void removeOptionGroupInterfaces()
+{
+    QAccessible::removeFactory(optionGroupInterface);
 }
 
 } // namespace velmora::ui

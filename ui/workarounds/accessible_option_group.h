@@ -32,4 +32,8 @@ private:
     QRadioButton* option() const;
 };
 
+// Puts both in place of Qt's own; the remove takes them back, for a canary to ask Qt's own.
+void installOptionGroupInterfaces();
+void removeOptionGroupInterfaces();
+
 } // namespace velmora::ui

@@ -1,3 +1,16 @@
+// Answers: Orca 48 (Debian 13) clears its idea of the focus when a window of the program
+// is deactivated and presents the next window activated with nothing to compare, so it
+// drops that window's description: the main window's new guidance after a step was never
+// heard (what the header says at length).
+// Seen on: Orca 48 with Qt 6.8.2 (Debian 13); Orca 43.1 with Qt 6.4.2 (Debian 12) reads the
+// description itself.
+// Upstream: none found in GNOME's Orca issues.
+// Version check: QT_VERSION_CHECK(6, 8, 0) in description_on_return.h: Qt announces only
+// from 6.8 on, and before it Orca 43 needs nothing.
+// Can go: when Orca keeps a returning window's description; heard by
+// tools/check-screen-reader.sh with Orca 48 (no test of this machine can ask Orca).
+// DescriptionOnReturn.ComingBackFromAStepAnnouncesTheNewGuidanceOnce in
+// tests/ui/workarounds/description_on_return_test.cpp fails should the announcement stop.
 #include "ui/workarounds/description_on_return.h"
 
 #include <QAccessible>

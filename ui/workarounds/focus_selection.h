@@ -1,8 +1,5 @@
 #pragma once
 
-class QAccessibleEvent;
-class QEvent;
-class QObject;
 class QApplication;
 
 namespace velmora::ui {
@@ -14,17 +11,7 @@ namespace velmora::ui {
 // Interaction selected.") and "Text unselected." on every way out. So the selection changes
 // a field makes while the focus enters or leaves it are kept from assistive technology;
 // every other selection change (Shift+arrows, Ctrl+A, a click) reaches it as before. The
-// update handler that holds them back is installed only while a field handles a focus
-// change, over whichever one was there, and hands every other event on to that one.
+// focus events themselves reach the field, and every event filter, as Qt delivers them.
 void keepFocusSelectionsFromScreenReaders(QApplication& app);
-
-// Whether the event is passed on to assistive technology: neither such a selection change
-// nor a window's activation that popup_focus.h holds back.
-bool reachesAssistiveTechnology(const QAccessibleEvent& event);
-
-// Delivers an event to its receiver with the program's update handler installed over the
-// one there meanwhile, so that what the delivery raises reaches screen readers only as
-// reachesAssistiveTechnology says.
-void deliverHoldingBack(QObject& receiver, QEvent* event);
 
 } // namespace velmora::ui

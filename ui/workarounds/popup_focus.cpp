@@ -3,25 +3,25 @@
 // context menu and again as it closed; a context menu closing moves no focus, so nothing
 // was said of the field it was opened from.
 // Seen on: Qt 6.4.2 (Debian 12) with Orca 43.1.
-// Can go: once Qt raises no activation for a window that stays active under a popup
-// (FieldKeys.AContextMenuOpeningAndClosingIsNoActivationOfItsWindow then passes without it).
+// Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
+// Version check: none; no Qt version tried raises no such activation.
+// Can go: once Qt raises no activation for a window that stays active under a popup (the
+// canary QtsOwnWindowFocus.StillCallsAPopupsComingAndGoingAnActivation in
+// tests/ui/workarounds/popup_focus_test.cpp fails that day).
 #include "ui/workarounds/popup_focus.h"
 
-#include "ui/workarounds/accessible_context_menu.h"
-#include "ui/workarounds/focus_selection.h"
+#include "ui/accessibility/context_menus.h"
+#include "ui/accessibility/held_back_events.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace velmora::ui {
 namespace {
-
-// Set on a window while it handles the platform's focus going to a popup or coming back,
-// the window staying the active one throughout.
-constexpr char kAlreadyActive[] = "velmoraAlreadyActive";
 
 // Qt 6.4 raises the window's "active" state change on both (QWidgetWindow::event), and its
 // AT-SPI bridge sends either as an activation, the window being still the active one.
@@ -53,53 +53,71 @@ void presentFocusAgain(QObject& context, const QMenu& menu)
         QMetaObject::invokeMethod(&context, presentFocus, Qt::QueuedConnection);
 }
 
-void setMark(QObject* object, bool marked)
-{
-    if (object != nullptr)
-        object->setProperty(kAlreadyActive, marked ? QVariant(true) : QVariant());
-}
-
-class PopupFocus final : public QObject {
+// Holds the window's activations back from the moment the platform's focus leaves it for a
+// popup, or comes back, until Qt has told the application the focus window changed
+// (QGuiApplication::focusWindowChanged, once the focus events are delivered).
+class PopupFocus final : public QObject, public AccessibilityHold {
 public:
-    explicit PopupFocus(QObject* parent) : QObject(parent) {}
+    explicit PopupFocus(QApplication& app) : QObject(&app)
+    {
+        app.installEventFilter(this);
+        connect(&app, &QGuiApplication::focusWindowChanged, this, &PopupFocus::release);
+    }
+
+    // Qt raises the activation for the window's widget (QWidgetWindow::event) or for the
+    // platform window itself (QWindow::event).
+    bool holdsBack(const QAccessibleEvent& event) const override
+    {
+        if (event.type() != QAccessible::StateChanged)
+            return false;
+        const QObject* source = event.object();
+        return static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active && source != nullptr
+               && (source == window_ || source == widget_);
+    }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         const auto* menu = qobject_cast<const QMenu*>(receiver);
-        if (event->type() == QEvent::Hide && menu != nullptr && isContextMenu(*menu)) {
+        if (event->type() == QEvent::Hide && menu != nullptr && isContextMenu(*menu))
             presentFocusAgain(*this, *menu);
-            return false;
-        }
-        if (!isFocusChangeOfTheActiveWindow(*receiver, *event) || receiver->property(kAlreadyActive).toBool())
-            return false;
-        // Handed on marked, as focus_selection.cpp does: Qt raises the activation within,
-        // for the window's widget (QWidgetWindow) or for the platform window itself.
-        const QPointer<QObject> window(receiver);
-        const QPointer<QWidget> widget(QApplication::activeWindow());
-        setMark(window, true);
-        setMark(widget, true);
-        deliverHoldingBack(*window, event);
-        setMark(window, false);
-        setMark(widget, false);
-        return true;
+        else if (!holding_ && isFocusChangeOfTheActiveWindow(*receiver, *event))
+            hold(*receiver);
+        return false;
     }
+
+private:
+    void hold(QObject& window)
+    {
+        holding_ = true;
+        window_ = &window;
+        widget_ = QApplication::activeWindow();
+        startHolding(*this);
+        // Should the focus events ever come without Qt's focusWindowChanged after them, the
+        // hold still ends as the event loop next runs.
+        QTimer::singleShot(0, this, &PopupFocus::release);
+    }
+
+    void release()
+    {
+        if (!holding_)
+            return;
+        holding_ = false;
+        window_ = nullptr;
+        widget_ = nullptr;
+        stopHolding(*this);
+    }
+
+    bool holding_ = false;
+    QPointer<QObject> window_;
+    QPointer<QWidget> widget_;
 };
 
 } // namespace
 
 void keepPopupsFromAnnouncingTheirWindow(QApplication& app)
 {
-    app.installEventFilter(new PopupFocus(&app));
-}
-
-bool reactivatesTheActiveWindow(const QAccessibleEvent& event)
-{
-    if (event.type() != QAccessible::StateChanged)
-        return false;
-    const auto& change = static_cast<const QAccessibleStateChangeEvent&>(event);
-    const QObject* source = event.object();
-    return change.changedStates().active && source != nullptr && source->property(kAlreadyActive).toBool();
+    new PopupFocus(app); // the application's child, freed with it
 }
 
 } // namespace velmora::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-class QAccessibleEvent;
 class QApplication;
 
 namespace velmora::ui {
@@ -13,12 +12,10 @@ namespace velmora::ui {
 //   the window ("… frame", and what the window says of itself) over an open context menu,
 //   and again as it closed. Those activations are kept from assistive technology; a window
 //   that really becomes active (opened, or come back to from another) is still announced.
+//   The focus events themselves reach the window, and every event filter, as Qt delivers them.
 // - A context menu closing gives the keyboard back to the control it was opened from
 //   without moving Qt's focus, so Qt says nothing and screen readers were left on the
 //   closed menu: the control is presented as focused again, as when it was entered.
 void keepPopupsFromAnnouncingTheirWindow(QApplication& app);
-
-// Whether the event is the activation of a window that was active already.
-bool reactivatesTheActiveWindow(const QAccessibleEvent& event);
 
 } // namespace velmora::ui

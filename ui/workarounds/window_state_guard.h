@@ -8,7 +8,7 @@ namespace velmora::ui {
 // them, the window itself or the compositor: the window keeps its fixed size, so in
 // either state it would only stand smaller than the state claims. Where the compositor
 // holds the window in full screen all the same, it stays there at its designed size.
-// Lives as long as the window.
+// Lives as long as the window. Only on Wayland, the one platform where it is needed.
 void refuseMaximisedAndFullScreen(QWidget& window);
 
 } // namespace velmora::ui

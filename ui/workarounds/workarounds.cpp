@@ -1,6 +1,9 @@
 #include "ui/workarounds/workarounds.h"
 
-#include "ui/workarounds/accessibility.h"
+#include "ui/workarounds/accessible_application.h"
+#include "ui/workarounds/accessible_context_menu.h"
+#include "ui/workarounds/accessible_line_edit.h"
+#include "ui/workarounds/accessible_option_group.h"
 #include "ui/workarounds/description_on_return.h"
 #include "ui/workarounds/focus_selection.h"
 #include "ui/workarounds/popup_focus.h"
@@ -9,19 +12,13 @@
 #include <QApplication>
 
 namespace velmora::ui {
-namespace {
-
-// Qt's Wayland plugin names its platforms "wayland", "wayland-egl" and so on.
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 void installApplicationWorkarounds(QApplication& app)
 {
-    installAccessibleInterfaces();
+    installApplicationInterface();
+    installContextMenuInterfaces();
+    installLineEditInterface();
+    installOptionGroupInterfaces();
     keepFocusSelectionsFromScreenReaders(app);
     keepPopupsFromAnnouncingTheirWindow(app);
 }
@@ -29,10 +26,7 @@ void installApplicationWorkarounds(QApplication& app)
 void installWindowWorkarounds(QWidget& window)
 {
     announceChangedDescriptionOnReturn(window);
-    // Only a Wayland compositor acts on the maximise button Qt's own title bar draws
-    // there; X11 window managers and Windows offer none for a fixed-size window.
-    if (onWayland())
-        refuseMaximisedAndFullScreen(window);
+    refuseMaximisedAndFullScreen(window);
 }
 
 } // namespace velmora::ui

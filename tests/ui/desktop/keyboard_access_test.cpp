@@ -1,10 +1,9 @@
 // The keys a keyboard and screen-reader user reaches menus and fields with: Alt+letter,
-// F10, the context menu keys, and what a field tells assistive technology as Tab enters
-// and leaves it.
+// F10 and the context menu keys. (What a field and its context menu tell assistive
+// technology is tested beside the work-arounds that answer it, tests/ui/workarounds/.)
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
-#include "ui/workarounds/focus_selection.h"
 #include "app/app_setup.h"
 #include "ui/windows/window_openers.h"
 
@@ -59,22 +58,6 @@ test_support::ExpectedMenuKey menuKeyOf(const WindowKind& kind, const char* menu
     return {menu, "Alt+?", 0};
 }
 
-void closePopups()
-{
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-}
-
-// The first item a user can choose in the menu.
-QAction* firstItem(QMenu* menu)
-{
-    for (QAction* item : menu->actions()) {
-        if (item->isEnabled() && item->isVisible() && !item->isSeparator())
-            return item;
-    }
-    return nullptr;
-}
-
 class MainWindowKeys : public GuiTest, public ::testing::WithParamInterface<WindowKind> {
 protected:
     QMainWindow* openAndFocusStatusLine()
@@ -105,7 +88,8 @@ TEST_P(MainWindowKeys, AltAndAMenusLetterOpensThatMenuOnItsFirstItemAtOnePress)
         SCOPED_TRACE(menuName);
         const char letter = letterOf(menuKeyOf(GetParam(), menuName).keys);
         EXPECT_TRUE(letters.insert(letter).second) << "the letter " << letter << " opens another menu too";
-        QWidget* receiver = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget() : statusLine_;
+        QWidget* receiver = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                         : statusLine_;
         QTest::keyClick(receiver, letter, Qt::AltModifier);
 
         auto* menu = control<QMenu>(window, QString::fromLatin1(menuName));
@@ -215,8 +199,9 @@ AccessLetters accessLettersOf(const WindowKind& kind, const QMenuBar& bar, qreal
         const QRect item = bar.actionGeometry(menu->menuAction());
         const int left = item.center().x() + 1 - metrics.horizontalAdvance(caption) / 2
                          + metrics.horizontalAdvance(caption.left(at));
-        letters.columns.emplace_back(qFloor((left - slack) * pixelRatio),
-                                     qCeil((left + metrics.horizontalAdvance(caption.mid(at, 1)) + slack) * pixelRatio));
+        letters.columns.emplace_back(
+            qFloor((left - slack) * pixelRatio),
+            qCeil((left + metrics.horizontalAdvance(caption.mid(at, 1)) + slack) * pixelRatio));
         letters.baseline = qCeil((item.top() + (item.height() - metrics.height()) / 2 + metrics.ascent()) * pixelRatio);
     }
     return letters;
@@ -267,8 +252,9 @@ TEST_P(MainWindowKeys, AltHeldUnderlinesEachCaptionsAccessLetterAndOnlyThen)
         EXPECT_NE(underlined.lower_bound(from), underlined.lower_bound(to)) << "nothing drawn under the letter";
     }
     for (const int column : underlined) {
-        EXPECT_TRUE(std::any_of(letters.columns.begin(), letters.columns.end(),
-                                [column](const auto& letter) { return letter.first <= column && column < letter.second; }))
+        EXPECT_TRUE(
+            std::any_of(letters.columns.begin(), letters.columns.end(),
+                        [column](const auto& letter) { return letter.first <= column && column < letter.second; }))
             << "column " << column << " changed below the baseline, outside every access letter";
     }
 }
@@ -328,25 +314,13 @@ TEST_P(EveryField, NoAltChordTypesIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, EveryField, ::testing::ValuesIn(windowsWithFields()), kindName);
 
-class FieldKeys : public GuiTest, public ::testing::WithParamInterface<FieldOf> {
-protected:
-    QLineEdit* tabIntoField()
-    {
-        QWidget* window = test_support::openWindowOf(GetParam().window, P2);
-        activate(window);
-        control<QWidget>(window, QString::fromLatin1(GetParam().before))->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* field = control<QLineEdit>(window, QString::fromLatin1(GetParam().field));
-        EXPECT_EQ(QApplication::focusWidget(), field);
-        return field;
-    }
-};
+class FieldKeys : public GuiTest, public ::testing::WithParamInterface<FieldOf> {};
 
 // Qt shows no menu for the Menu key on the offscreen platform, so the key's request is
 // sent as the desktop's platform plugin sends it.
 TEST_P(FieldKeys, ShiftF10OpensTheContextMenuAsTheMenuKeyDoesOnItsFirstItem)
 {
-    QLineEdit* field = tabIntoField();
+    QLineEdit* field = tabIntoField(openActiveWindow(GetParam().window, P2), GetParam());
     ASSERT_NE(field, nullptr);
     const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
 
@@ -370,7 +344,7 @@ TEST_P(FieldKeys, ShiftF10OpensTheContextMenuAsTheMenuKeyDoesOnItsFirstItem)
 // A mouse user's context menu opens as before, with nothing chosen under the pointer.
 TEST_P(FieldKeys, TheMouseContextMenuOpensWithNoItemChosen)
 {
-    QLineEdit* field = tabIntoField();
+    QLineEdit* field = tabIntoField(openActiveWindow(GetParam().window, P2), GetParam());
     ASSERT_NE(field, nullptr);
     const QPoint point = field->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, point, field->mapToGlobal(point));
@@ -380,191 +354,6 @@ TEST_P(FieldKeys, TheMouseContextMenuOpensWithNoItemChosen)
     QTest::qWait(20);
     EXPECT_EQ(menu->activeAction(), nullptr);
     closePopups();
-}
-
-// The selection changes raised while Tab enters and leaves the field are held back from
-// screen readers (the field is presented whole on focus); a selection the user makes
-// reaches them. Each is asked about as it is raised: Qt raises the accessibility event
-// right after the field's selectionChanged signal.
-TEST_P(FieldKeys, OnlySelectionsMadeInTheFieldReachScreenReaders)
-{
-    QWidget* window = test_support::openWindowOf(GetParam().window, P2);
-    activate(window);
-    auto* field = control<QLineEdit>(window, QString::fromLatin1(GetParam().field));
-    ASSERT_NE(field, nullptr);
-    std::vector<bool> reached;
-    QObject::connect(field, &QLineEdit::selectionChanged, field, [field, &reached] {
-        const QAccessibleTextSelectionEvent event(field, field->selectionStart(), field->selectionEnd());
-        reached.push_back(reachesAssistiveTechnology(event));
-    });
-
-    control<QWidget>(window, QString::fromLatin1(GetParam().before))->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    EXPECT_TRUE(field->hasSelectedText()) << "Tab still selects the text a sighted user sees";
-    EXPECT_EQ(reached, std::vector<bool>{false}) << "entering the field";
-
-    reached.clear();
-    QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(reached, std::vector<bool>{true}) << "a selection made with Shift+Left";
-
-    reached.clear();
-    QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), field);
-    EXPECT_FALSE(field->hasSelectedText()) << "leaving still unselects it";
-    EXPECT_EQ(reached, std::vector<bool>{false}) << "leaving the field";
-}
-
-// Opens the field's context menu as the Menu key does.
-QMenu* openContextMenu(QLineEdit& field)
-{
-    const QPoint caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, field.mapToGlobal(caret));
-    QCoreApplication::sendEvent(&field, &request);
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-// The open popups among the application's accessible children, as a screen reader's review
-// of the application walks them.
-std::vector<QObject*> popupsAmongTheApplicationsChildren()
-{
-    std::vector<QObject*> popups;
-    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
-    for (int index = 0; application != nullptr && index < application->childCount(); ++index) {
-        QAccessibleInterface* child = application->child(index);
-        if (child != nullptr && child->object() != nullptr && child->object()->isWidgetType()
-            && static_cast<QWidget*>(child->object())->windowType() == Qt::Popup) {
-            EXPECT_EQ(application->indexOfChild(child), index);
-            popups.push_back(child->object());
-        }
-    }
-    return popups;
-}
-
-TEST_P(FieldKeys, AnOpenContextMenuIsAmongTheApplicationsChildrenAndHasItsKeyboard)
-{
-    QLineEdit* field = tabIntoField();
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{});
-    QMenu* menu = openContextMenu(*field);
-    ASSERT_NE(menu, nullptr) << "no context menu opened";
-    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{menu});
-    QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(qApp)->focusChild();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->object(), menu);
-    closePopups();
-    EXPECT_EQ(popupsAmongTheApplicationsChildren(), std::vector<QObject*>{});
-}
-
-// Its context is the field, as a screen reader goes from the field into the menu and back:
-// with the application as the menu's parent, Orca said the window's name on the way back.
-TEST_P(FieldKeys, AContextMenuIsTheFieldsForScreenReadersWithEveryItemInIt)
-{
-    QLineEdit* field = tabIntoField();
-    ASSERT_NE(field, nullptr);
-    QMenu* menu = openContextMenu(*field);
-    ASSERT_NE(menu, nullptr) << "no context menu opened";
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), QAccessible::PopupMenu);
-    ASSERT_NE(iface->parent(), nullptr);
-    EXPECT_EQ(iface->parent()->object(), field);
-
-    const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(iface->childCount(), static_cast<int>(items.size()));
-    for (int index = 0; index < iface->childCount(); ++index) {
-        QAction* item = items.at(index);
-        SCOPED_TRACE(item->text().toStdString());
-        QAccessibleInterface* child = iface->child(index);
-        ASSERT_NE(child, nullptr);
-        EXPECT_EQ(child->object(), item);
-        EXPECT_EQ(iface->indexOfChild(child), index);
-        EXPECT_EQ(child->parent()->object(), menu);
-        EXPECT_EQ(child->role(), item->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem);
-        if (item->isSeparator())
-            continue;
-        EXPECT_EQ(child->text(QAccessible::Name), QString(item->text()).remove(QLatin1Char('&')));
-        EXPECT_EQ(child->state().disabled, !item->isEnabled());
-        EXPECT_EQ(child->state().focused, menu->activeAction() == item);
-    }
-    // The menu's first item, chosen as it opens, is the one said.
-    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }));
-    QAccessibleInterface* first = iface->child(static_cast<int>(items.indexOf(firstItem(menu))));
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->state().focused);
-    closePopups();
-}
-
-// Asks, as the window handles the focus coming back to it, whether the activation Qt then
-// raises reaches screen readers.
-class ActivationProbe final : public QObject {
-public:
-    explicit ActivationProbe(QWidget& widget) : widget_(widget), window_(*widget.windowHandle())
-    {
-        window_.installEventFilter(this);
-    }
-    ~ActivationProbe() override { window_.removeEventFilter(this); }
-
-    // The platform hands the window the focus, as it does when a popup gives back the
-    // keyboard, or takes it away for the popup; whether the activation Qt raises with it
-    // reached screen readers.
-    bool focusComesBack() { return focusChanges(QEvent::FocusIn); }
-    bool focusGoesToAPopup() { return focusChanges(QEvent::FocusOut); }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (receiver == &window_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-            // Qt raises it for the window's widget (QWidgetWindow) or the platform window.
-            QAccessible::State active;
-            active.active = true;
-            const QAccessibleStateChangeEvent forWidget(&widget_, active);
-            const QAccessibleStateChangeEvent forWindow(&window_, active);
-            EXPECT_EQ(reachesAssistiveTechnology(forWidget), reachesAssistiveTechnology(forWindow));
-            reached_ = reachesAssistiveTechnology(forWidget);
-            asked_ = true;
-        }
-        return false;
-    }
-
-private:
-    bool focusChanges(QEvent::Type type)
-    {
-        asked_ = false;
-        QFocusEvent change(type, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(&window_, &change);
-        EXPECT_TRUE(asked_) << "the focus change did not reach the window";
-        return reached_;
-    }
-
-    QWidget& widget_;
-    QWindow& window_;
-    bool asked_ = false;
-    bool reached_ = false;
-};
-
-// Orca said the window ("… frame" and what the window says of itself) over an open context
-// menu and as it closed: the platform's focus went between the popup and the window, and Qt
-// called each return an activation. The window never stopped being the active one.
-TEST_P(FieldKeys, AContextMenuOpeningAndClosingIsNoActivationOfItsWindow)
-{
-    QLineEdit* field = tabIntoField();
-    ASSERT_NE(field, nullptr);
-    QWidget* window = field->window();
-    ASSERT_NE(window->windowHandle(), nullptr);
-    ActivationProbe probe(*window);
-
-    ASSERT_NE(openContextMenu(*field), nullptr);
-    EXPECT_FALSE(probe.focusGoesToAPopup()) << "as the menu opens";
-    EXPECT_FALSE(probe.focusComesBack()) << "with the menu open";
-    closePopups();
-    EXPECT_FALSE(probe.focusComesBack()) << "as the menu closes";
-
-    // Coming back from another window is an activation, and is announced.
-    QWidget* other = test_support::openWindowOf(test_support::everyWindowKind().front(), P2);
-    activate(other);
-    ASSERT_EQ(QApplication::activeWindow(), other);
-    EXPECT_TRUE(probe.focusComesBack()) << "coming back from another window";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FieldKeys, ::testing::ValuesIn(everyFirstField()), fieldName);

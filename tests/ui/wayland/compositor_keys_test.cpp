@@ -99,6 +99,17 @@ TEST_P(CompositorKeyTest, LeavesTheStartWindowAtItsDesignedSize)
     pressOn(start, kind.clientSize);
 }
 
+// The guard asks once per stay in the state: the key pressed again on the same window,
+// once it came back, is left again.
+TEST_P(CompositorKeyTest, LeavesTheStartWindowAgainAtTheSecondPress)
+{
+    const WindowKind& kind = test_support::windowKind(WindowRole::Start, Language::English);
+    QWidget* start = test_support::openStartWindow(P2);
+    waitUntilActive(start);
+    pressOn(start, kind.clientSize);
+    pressOn(start, kind.clientSize);
+}
+
 TEST_P(CompositorKeyTest, LeavesAStepWindowAtItsDesignedSizeWithItsAnswers)
 {
     const OpenedStep step = openStepTwoOverTheStartWindow(P2);

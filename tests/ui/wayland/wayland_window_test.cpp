@@ -74,6 +74,28 @@ TEST_F(WaylandTest, AFullScreenRequestEndsInTheNormalState)
     expectFixedAt(start, designed);
 }
 
+// Each stay in the state is left, not only the first: the title bar's button clicked again,
+// or a second request, after the window came back, ends in the normal state too.
+class RepeatedRequest : public WaylandTest, public ::testing::WithParamInterface<Qt::WindowState> {};
+
+TEST_P(RepeatedRequest, IsLeftEveryTime)
+{
+    QWidget* start = test_support::openStartWindow(P2);
+    waitUntilShown(start);
+    const QSize designed = start->size();
+    for (int time = 1; time <= 2; ++time) {
+        start->windowHandle()->setWindowStates(GetParam());
+        letTheCompositorAnswer(start);
+        EXPECT_TRUE(settlesBackAt(start, designed)) << "asked the " << time << ". time, the window stayed";
+        expectFixedAt(start, designed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStates, RepeatedRequest, ::testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen),
+                         [](const ::testing::TestParamInfo<Qt::WindowState>& info) {
+                             return std::string(info.param == Qt::WindowMaximized ? "Maximised" : "FullScreen");
+                         });
+
 // Start, main, one step with five ticks and Submit, the results, the trait selection and
 // its Process: the answers reach the record, and every window opened on the way.
 TEST_F(WaylandTest, AWholeRunWorks)
@@ -93,8 +115,7 @@ TEST_F(WaylandTest, AWholeRunWorks)
     const test_support::ShownTexts shown = test_support::readShownTexts(*step);
     for (int row : {2, 3, 4, 6, 7})
         click(step, QStringLiteral("CheckBox%1").arg(row));
-    const std::optional<std::int32_t> pole =
-        test_support::polePickedByTicks(*step, shown, Language::English, 1);
+    const std::optional<std::int32_t> pole = test_support::polePickedByTicks(*step, shown, Language::English, 1);
     ASSERT_TRUE(pole.has_value());
     click(step, QStringLiteral("Button1"));
     settleDeletions();

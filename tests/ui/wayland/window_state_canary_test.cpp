@@ -2,7 +2,9 @@
 // guard: a fixed-size window asked to maximise, as Qt's own title bar asks, either ends
 // the Wayland connection and the program with it (Qt 6.4) or takes the compositor's
 // maximised size after all (Qt 6.8). Run in a child process of its own, which the first
-// ends.
+// ends. And where the guard hears of a configure before Qt applies it: a call queued on
+// Qt's Wayland window object, known by its class name.
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -48,6 +50,39 @@ TEST(QtsOwnWaylandWindow, StillFailsAMaximisedFixedSizeWindow)
         << "Qt " << qVersion()
         << " keeps a fixed-size window at its size through a maximise request now, and the connection: "
            "ui/workarounds/window_state_guard.* and its install in ui/workarounds/workarounds.cpp can go";
+}
+
+// Every call queued on an object of Qt's Wayland window class while this watches.
+class QueuedOnWaylandWindows final : public QObject {
+public:
+    QueuedOnWaylandWindows() { QCoreApplication::instance()->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall && receiver->inherits("QtWaylandClient::QWaylandWindow"))
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+TEST(QtsOwnWaylandWindow, QueuesItsConfiguresOnAnObjectOfThatClass)
+{
+    QWidget window;
+    window.resize(kFixedSize);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QueuedOnWaylandWindows queued;
+    window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queued.count() > 0; }, 5000))
+        << "Qt " << qVersion()
+        << " queues no call on a QtWaylandClient::QWaylandWindow as the compositor's maximised configure comes: "
+           "ui/workarounds/window_state_guard.cpp (isQtsWaylandWindow) no longer hears of a configure before Qt "
+           "applies it";
 }
 
 } // namespace

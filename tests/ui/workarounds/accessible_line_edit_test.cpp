@@ -1,7 +1,7 @@
 // The single-line field's accessibility interface, as screen readers use it: its text
 // runs, its edits and where its characters stand on the screen.
 #include "gui_test_support.h"
-#include "ui/workarounds/accessibility.h"
+#include "ui/workarounds/accessible_line_edit.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -41,7 +41,7 @@ protected:
 // reports a whole run.
 TEST(QtsOwnLineEditInterface, StillAnswersEachOffsetWithAnEmptyAttributeRun)
 {
-    removeAccessibleInterfaces();
+    removeLineEditInterface();
     auto field = std::make_unique<QLineEdit>(QString::fromLatin1(kDescriptor));
     QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(field.get());
     int start = -1;
@@ -50,7 +50,7 @@ TEST(QtsOwnLineEditInterface, StillAnswersEachOffsetWithAnEmptyAttributeRun)
     if (qts != nullptr && qts->textInterface() != nullptr)
         qts->textInterface()->attributes(last, &start, &end);
     field.reset(); // its interface leaves Qt's cache with it
-    installAccessibleInterfaces();
+    installLineEditInterface();
 
     ASSERT_NE(qts, nullptr);
     const auto advice = [] {

@@ -1,5 +1,6 @@
 // A window whose description changed while another window was in front announces it as it
 // becomes active again, once: Orca 48 drops the description of a window it comes back to.
+#include "accessibility_record.h"
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
@@ -20,42 +21,6 @@ using test_support::WindowRole;
 
 #ifdef VELMORA_ANNOUNCES_CHANGED_DESCRIPTION
 
-// Installs itself as the accessibility update handler for as long as it lives, with
-// accessibility on, and keeps the message of each announcement that reaches it. Qt's handler
-// is a plain function, which finds the record as the application's child of this name.
-class AnnouncementRecord final : public QObject {
-public:
-    AnnouncementRecord() : QObject(qApp)
-    {
-        setObjectName(QLatin1String(kName));
-        wasActive_ = QAccessible::isActive();
-        QAccessible::setActive(true);
-        previous_ = QAccessible::installUpdateHandler(record);
-    }
-    ~AnnouncementRecord() override
-    {
-        QAccessible::installUpdateHandler(previous_);
-        QAccessible::setActive(wasActive_);
-    }
-
-    const std::vector<std::string>& messages() const { return messages_; }
-
-private:
-    static constexpr char kName[] = "velmoraTestAnnouncementRecord";
-
-    static void record(QAccessibleEvent* event)
-    {
-        auto* self = qApp->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
-        if (self && event->type() == QAccessible::Announcement)
-            static_cast<AnnouncementRecord*>(self)->messages_.push_back(
-                static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
-    }
-
-    QAccessible::UpdateHandler previous_ = nullptr;
-    bool wasActive_ = false;
-    std::vector<std::string> messages_;
-};
-
 class DescriptionOnReturn : public GuiTest, public ::testing::WithParamInterface<Language> {
 protected:
     // Lets the window's queued announcement go out.
@@ -65,24 +30,26 @@ protected:
 TEST_P(DescriptionOnReturn, ComingBackFromAStepAnnouncesTheNewGuidanceOnce)
 {
     const Language language = GetParam();
-    AnnouncementRecord record;
+    AccessibilityRecord record;
     QWidget* main = openMainWindow(language, P2);
     activate(main);
     settle();
-    EXPECT_TRUE(record.messages().empty()) << "opening is no return: " << record.messages().front();
+    EXPECT_TRUE(record.announcements().empty()) << "opening is no return: " << record.announcements().front();
 
     QWidget* step = windowOpenedBy(windowClass(WindowRole::Step, language, 1),
                                    [&] { click(main, QStringLiteral("Button2")); });
     ASSERT_NE(step, nullptr);
     activate(step);
     settle();
-    EXPECT_TRUE(record.messages().empty()) << "said while the step is in front: " << record.messages().front();
+    EXPECT_TRUE(record.announcements().empty())
+        << "said while the step is in front: " << record.announcements().front();
     step->close();
     activate(main);
     settle();
     const auto& kind = test_support::windowKind(WindowRole::Main, language);
     const std::string guidance = test_support::expectedStatusAfter(language, "Button2");
-    EXPECT_EQ(record.messages(), std::vector<std::string>{test_support::expectedMainWindowDescription(kind, guidance)});
+    EXPECT_EQ(record.announcements(),
+              std::vector<std::string>{test_support::expectedMainWindowDescription(kind, guidance)});
 
     // Nothing new since: coming back again says nothing more.
     QWidget other;
@@ -90,22 +57,17 @@ TEST_P(DescriptionOnReturn, ComingBackFromAStepAnnouncesTheNewGuidanceOnce)
     activate(&other);
     activate(main);
     settle();
-    EXPECT_EQ(record.messages().size(), 1U);
+    EXPECT_EQ(record.announcements().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DescriptionOnReturn, ::testing::Values(Language::English, Language::Spanish),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param == Language::Spanish ? "Spanish" : "English");
-                         });
-
-#else
-
-TEST(DescriptionOnReturn, AnnouncesOnlyThroughAtSpiFromQt68)
-{
-    GTEST_SKIP() << "announced only through AT-SPI with Qt 6.8 and later; this is Qt " << qVersion();
-}
+                         languageName);
 
 #endif
+
+// Before Qt 6.8 (and on Windows) nothing is announced: Orca 43 reads the returning window's
+// description itself, and MainWindowForScreenReaders.ANewGuidanceBecomesTheWindowsDescription
+// (tests/ui/windows/screen_reader_test.cpp) fails should it not hold the new guidance.
 
 } // namespace
 } // namespace velmora::ui::gui_test

@@ -44,11 +44,6 @@ QString designedName(const WindowKind& kind, const std::string& controlName)
     return {};
 }
 
-std::string languageName(const ::testing::TestParamInfo<Language>& info)
-{
-    return info.param == Language::Spanish ? "Spanish" : "English";
-}
-
 QAccessibleInterface* accessible(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);

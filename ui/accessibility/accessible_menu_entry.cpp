@@ -1,4 +1,4 @@
-#include "ui/desktop/accessible_menu_entry.h"
+#include "ui/accessibility/accessible_menu_entry.h"
 
 #include <QAction>
 #include <QMenu>
