@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "ui/desktop/accessibility.h"
 #include "ui/desktop/font_presence.h"
 #include "ui/desktop/keyboard_conventions.h"
 #include "ui/icon_sizes.h"
@@ -62,6 +63,9 @@ void configureApplication(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     substituteForTahoma();
     installKeyboardConventions(app);
+    // What screen readers are told the windows and menu bars are (the keys that open each
+    // menu among it), before the work-arounds' interfaces, which Qt asks first.
+    installAccessibleInterfaces();
     installApplicationWorkarounds(app);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/desktop/keyboard_conventions.h"
 
-#include "ui/desktop/accessibility.h"
 #include "ui/desktop/menu_keys.h"
 
 #include <QApplication>
@@ -109,9 +108,6 @@ private:
 void installKeyboardConventions(QApplication& app)
 {
     app.installEventFilter(new KeyboardConventions(&app));
-    // The keys that open each menu reach screen readers through the menu bar's interfaces,
-    // which come with the windows' own.
-    installAccessibleInterfaces();
 }
 
 } // namespace velmora::ui
