@@ -35,6 +35,13 @@ QLocale localeOf(Language language);
 // screen readers with the texts of its fields, so that a Spanish window is read with a
 // Spanish voice while an English one beside it is read with an English voice. It changes
 // nothing that is shown: the windows format no numbers or dates.
+// The texts are the one way: Qt 6.4's AT-SPI bridge (atspiadaptor.cpp) answers an object's
+// attributes with an empty set and hands the locale over only for the whole application,
+// and Orca 43.1 reads the language only from text attributes. Orca 43.1 and 48.1 log the
+// language each text is handed ("voice requested with language='es'") but do not yet switch
+// voices for it: speech_generator.py's voice() has the switch turned off
+// (check_voices_for_language = False, "The code needed to actually switch voices does not
+// yet exist").
 void setWindowLanguage(Language language, QWidget& window);
 
 // Qt makes a field's context menu (Undo, Cut, Copy, Paste…) only when it is opened,

@@ -13,7 +13,9 @@ namespace velmora::ui {
 // the control it was opened for. Qt makes every popup's parent the application, as for a
 // window of its own, so Orca, going from the menu back to the field, said the window's name
 // as the context between the two; here the field is the menu's context, and nothing is said
-// of the window. (The application lists the open popups among its children all the same,
+// of the window ("Velmora Personality Analysis — made by the Velmora team. Status text.":
+// the menu's item, whose ancestors end at the application, then the field). (The
+// application lists the open popups among its children all the same,
 // accessible_application.h, where a screen reader's review looks for them.)
 class ContextMenuAccessible final : public QAccessibleWidget {
 public:

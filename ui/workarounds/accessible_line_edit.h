@@ -11,6 +11,17 @@ namespace velmora::ui {
 // (QAccessibleLineEdit::attributes, in 6.4 and 6.8 alike) reports an empty run at every
 // offset; Orca builds the text's language runs from those and so cuts the last character
 // off a field's text when it reads the line.
+// Tab into a field: Qt 6.4.2 sends one object:text-selection-changed (offsets 0, 0, as always) and
+// no caret move, the caret standing at the end since the text was set; Orca asks for the
+// selection, gets the whole text ((0, 15) for "External Events") and says it. Presenting the
+// newly focused field, it then reads the line at the caret and splits it into runs of one
+// language (script_utilities.py, splitSubstringByLanguage), built from the attribute runs
+// (getAllTextAttributesForObject); Orca 43.1 trusts them as given, so its last run ends one
+// character before the end. The memo is read whole: its attribute runs are real.
+// Qt's QAccessibleLineEdit is not exported and cannot be derived from, so this interface
+// carries the rest of it too. Its character boxes are measured from the caret, the middle of
+// the field's input-method rectangle, which allows for the field's frame, margins and
+// scrolling; Qt's own characterRect does not.
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {

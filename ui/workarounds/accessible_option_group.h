@@ -11,6 +11,11 @@ namespace velmora::ui {
 // it chooses between. Qt also makes a captioned group the label of each option in it, so
 // screen readers said the caption twice on entering the group ("E/I panel. E/I."); here
 // the group is the options' container only, and each option is named by its own text.
+// Orca 48 says the group's name twice all the same, as the panel the focus entered and as
+// the radio button's group ("J/P: Judging or Perceiving panel", "J/P: Judging or
+// Perceiving."): generator.py, _generate_radio_button_group, takes the name of the option's
+// panel. Orca 43 says a group's name on entering it but not its description, which is why
+// the group's name holds both poles.
 class OptionGroupAccessible final : public QAccessibleWidget {
 public:
     explicit OptionGroupAccessible(QGroupBox* group);
