@@ -6,7 +6,7 @@
 // Upstream: none found in Qt's bug tracker.
 // Version check: none; every Qt version tried still needs it.
 // Can go: once Qt lists open popups among the application's children (the canary
-// QtsOwnApplicationInterface.StillLeavesAnOpenPopupOut in
+// GuiTest.QtsOwnApplicationInterfaceStillLeavesAnOpenPopupOut in
 // tests/ui/workarounds/accessible_application_test.cpp fails that day).
 #include "ui/workarounds/accessible_application.h"
 

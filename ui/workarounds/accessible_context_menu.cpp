@@ -5,7 +5,7 @@
 // Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
 // Version check: none; no Qt version tried gives the field for parent.
 // Can go: once Qt gives a context menu the control it was opened for as its parent (the
-// canary QtsOwnContextMenuInterfaceStillHasNotTheFieldForItsParent in
+// canary GuiTest.QtsOwnContextMenuInterfaceStillHasNotTheFieldForItsParent in
 // tests/ui/workarounds/accessible_context_menu_test.cpp fails that day).
 #include "ui/workarounds/accessible_context_menu.h"
 

@@ -6,7 +6,7 @@
 // Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
 // Version check: none; no Qt version tried raises no such activation.
 // Can go: once Qt raises no activation for a window that stays active under a popup (the
-// canary QtsOwnWindowFocus.StillCallsAPopupsComingAndGoingAnActivation in
+// canary GuiTest.QtsOwnWindowFocusStillMovesToAPopupAndBackWhileTheWindowStaysActive in
 // tests/ui/workarounds/popup_focus_test.cpp fails that day).
 #include "ui/workarounds/popup_focus.h"
 
