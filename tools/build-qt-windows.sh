@@ -13,7 +13,9 @@
 #
 #   QT_WINDOWS_CACHE  where the build lands (default /var/cache/velmora)
 # With --prefix, prints the install prefix, with --cache the cache folder, with --release
-# the Debian release the build belongs on, and builds nothing. The build's own output goes
+# the Debian release the build belongs on, and builds nothing; with --pairs-with VERSION it
+# says by its exit status whether a qt6-base-dev of that Debian version has the host tools
+# this build pairs with. The build's own output goes
 # to a log beside it, whose last lines are shown if the build fails; once installed, the
 # source, build folder and log go and the cache holds only the install.
 #
@@ -93,7 +95,14 @@ configure_arguments() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 }
 
+# A Debian version of the same upstream version: the upstream version is followed by the
+# Debian revision (-), a repack or backport suffix (+) or a pre-release mark (~). In a
+# bracket, "-" stands for itself only first or last: "[+-~]" would be the range from + to ~,
+# digits and all, and 6.8.2 would take 6.8.21.
+pairs_with_host_qt() { [[ "$1" == "$qt_version"[-+~]* ]]; }
+
 case "${1:-}" in
+--pairs-with) pairs_with_host_qt "${2:-}"; exit ;;
 --prefix) echo "$prefix"; exit 0 ;;
 --cache) echo "$cache"; exit 0 ;;
 --release) echo "$debian_release"; exit 0 ;;
@@ -176,7 +185,7 @@ if built; then
 fi
 
 host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
-if [[ "$host_qt" != "$qt_version"[+-~]* ]]; then
+if ! pairs_with_host_qt "$host_qt"; then
     echo "Qt $qt_version for Windows builds against the same version's host tools (qt6-base-dev of" >&2
     echo "Debian's $debian_release); this machine has '${host_qt:-none}'. tools/test-windows.sh builds it in a root of $debian_release." >&2
     exit 1
