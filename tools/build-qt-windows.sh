@@ -37,6 +37,10 @@ toolchain="$source_root/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
 
 configure_options=(
     -release -shared -nomake examples -nomake tests
+    # Qt's own unity build: its modules and plugins as a few large sources each rather than
+    # hundreds of small ones (Qt keeps Gui and the bundled libraries out of it on Windows),
+    # which about halves the build's processor time (docs/benchmarks.md).
+    -unity-build
     # Smaller rather than faster code (-Os): the program draws a few fixed windows and
     # its installer is a download (docs/continuous-integration.md).
     -optimize-size
@@ -67,6 +71,10 @@ configure_options=(
     -no-feature-progressdialog -no-feature-errormessage
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-movie -no-feature-pdf -no-feature-mimetype
+    # Plugins the program does not ship (cmake/WindowsDeploy.cmake), each a feature only
+    # its own plugin reads: the Direct2D platform, a second build of the windows platform's
+    # sources, and the GIF and ICO image formats.
+    -no-feature-direct2d1_1 -no-feature-gif -no-feature-ico
 )
 # Applied to Debian's source before it is configured (each file says why).
 patches=("$here"/qt-windows-patches/*.patch)
