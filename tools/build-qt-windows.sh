@@ -202,13 +202,14 @@ mkdir -p "$work"
 fetch_source
 
 # A build folder left by an interrupted or failed run is configured again and
-# finished incrementally rather than started over: the build takes most of an hour.
-# Its cache goes, though: Qt's configure does not override features a cache already holds.
+# finished incrementally rather than started over: the build takes a quarter of an hour of
+# processor time. Its cache goes, though: Qt's configure does not override features a cache
+# already holds.
 rm -rf "$prefix" "$work/build/CMakeCache.txt"
 mkdir -p "$work/build"
 cd "$work/build"
 log="$work/build.log"
-echo "Building Qt $qt_version for Windows (most of an hour); its log: $log" >&2
+echo "Building Qt $qt_version for Windows (a quarter of an hour of processor time); its log: $log" >&2
 start=$(date +%s)
 configure_arguments "$prefix" "$toolchain"
 if ! {
