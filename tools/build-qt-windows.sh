@@ -38,8 +38,9 @@ toolchain="$source_root/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
 configure_options=(
     -release -shared -nomake examples -nomake tests
     # Qt's own unity build: its modules and plugins as a few large sources each rather than
-    # hundreds of small ones (Qt keeps Gui and the bundled libraries out of it on Windows),
-    # which about halves the build's processor time (docs/benchmarks.md).
+    # hundreds of small ones (Gui too, thanks to tools/qt-windows-patches/; the bundled
+    # libraries stay out), which takes the build's processor time from 1,533 s to 593 s on
+    # two cores (docs/benchmarks.md).
     -unity-build
     # Smaller rather than faster code (-Os): the program draws a few fixed windows and
     # its installer is a download (docs/continuous-integration.md).
