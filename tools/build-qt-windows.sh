@@ -73,8 +73,8 @@ configure_options=(
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-movie -no-feature-pdf -no-feature-mimetype
     # Plugins the program does not ship (cmake/WindowsDeploy.cmake), each a feature only
-    # its own plugin reads: the Direct2D platform, a second build of the windows platform's
-    # sources, and the GIF and ICO image formats.
+    # its own plugin reads: the Direct2D platform (feature direct2d1_1), a second build of
+    # the windows platform's sources, and the GIF and ICO image formats.
     -no-feature-direct2d1_1 -no-feature-gif -no-feature-ico
 )
 # Applied to Debian's source before it is configured (each file says why).

@@ -19,8 +19,7 @@ run_packages=(
     qt6-translations-l10n        # qtbase_es.qm: Qt's own texts (a field's context menu) in the Spanish windows
     libfontconfig-dev            # the start-up font check asks fontconfig directly
     fonts-dejavu-core            # DejaVu Sans, the system face of the menus and title bars
-    dpkg-dev                     # dpkg-parsechangelog: configuring checks CHANGELOG against the version;
-                                 # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
+    dpkg-dev                     # dpkg-shlibdeps, which cpack runs to fill in the .deb's Depends
     help2man                     # the manual page, written at build time from velmora --help (looked for when configuring)
     file                         # cpack's Debian generator reads the installed files' types with it
 )
@@ -41,6 +40,7 @@ test_packages=(
     xvfb xdotool                 # the X server weston draws into, and its keys, for the windows_under_weston_keys test
     librsvg2-bin                 # tools/make-pictures.sh: rsvg-convert for the icon PNGs
     clang-format                 # the code_style test (tests/style/), which .clang-format describes
+    python3                      # the docs_cite_the_tree test (tests/docs/): the pages' citations held to the tree
 )
 # The Windows set, on top of the run set (whose CMake, Ninja and Qt tools the cross build
 # runs: moc, uic, rcc, lrelease).

@@ -9,7 +9,7 @@
 # that is not far: UI Automation's COM client (CUIAutomation) is registered and each
 # window hands WM_GETOBJECT its own provider, but the client's next call,
 # IUIAutomation::ElementFromHandle, answers E_NOTIMPL, so each query prints the window,
-# its provider and that answer, and no element (docs/screen-readers.md); on Windows the
+# its provider and that answer, and no element (docs/accessibility.md); on Windows the
 # same walk prints the elements.
 #
 #   bash tools/windows-accessibility-dump.sh [BUILD_DIR]     (default: build-windows-qt)
