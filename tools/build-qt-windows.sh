@@ -13,7 +13,9 @@
 #
 #   QT_WINDOWS_CACHE  where the build lands (default /var/cache/velmora)
 # With --prefix, prints the install prefix, with --cache the cache folder, with --release
-# the Debian release the build belongs on, and builds nothing. The build's own output goes
+# the Debian release the build belongs on, and builds nothing; with --pairs-with VERSION it
+# says by its exit status whether a qt6-base-dev of that Debian version has the host tools
+# this build pairs with. The build's own output goes
 # to a log beside it, whose last lines are shown if the build fails; once installed, the
 # source, build folder and log go and the cache holds only the install.
 #
@@ -35,6 +37,11 @@ toolchain="$source_root/cmake/toolchains/mingw-w64-x86_64-posix.cmake"
 
 configure_options=(
     -release -shared -nomake examples -nomake tests
+    # Qt's own unity build: its modules and plugins as a few large sources each rather than
+    # hundreds of small ones (Gui too, thanks to tools/qt-windows-patches/; the bundled
+    # libraries stay out), which takes the build's processor time from 1,533 s to 593 s on
+    # two cores (docs/benchmarks.md).
+    -unity-build
     # Smaller rather than faster code (-Os): the program draws a few fixed windows and
     # its installer is a download (docs/continuous-integration.md).
     -optimize-size
@@ -65,6 +72,10 @@ configure_options=(
     -no-feature-progressdialog -no-feature-errormessage
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-movie -no-feature-pdf -no-feature-mimetype
+    # Plugins the program does not ship (cmake/WindowsDeploy.cmake), each a feature only
+    # its own plugin reads: the Direct2D platform (feature direct2d1_1), a second build of
+    # the windows platform's sources, and the GIF and ICO image formats.
+    -no-feature-direct2d1_1 -no-feature-gif -no-feature-ico
 )
 # Applied to Debian's source before it is configured (each file says why).
 patches=("$here"/qt-windows-patches/*.patch)
@@ -93,7 +104,14 @@ configure_arguments() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 }
 
+# A Debian version of the same upstream version: the upstream version is followed by the
+# Debian revision (-), a repack or backport suffix (+) or a pre-release mark (~). In a
+# bracket, "-" stands for itself only first or last: "[+-~]" would be the range from + to ~,
+# digits and all, and 6.8.2 would take 6.8.21.
+pairs_with_host_qt() { [[ "$1" == "$qt_version"[-+~]* ]]; }
+
 case "${1:-}" in
+--pairs-with) pairs_with_host_qt "${2:-}"; exit ;;
 --prefix) echo "$prefix"; exit 0 ;;
 --cache) echo "$cache"; exit 0 ;;
 --release) echo "$debian_release"; exit 0 ;;
@@ -176,7 +194,7 @@ if built; then
 fi
 
 host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
-if [[ "$host_qt" != "$qt_version"[+-~]* ]]; then
+if ! pairs_with_host_qt "$host_qt"; then
     echo "Qt $qt_version for Windows builds against the same version's host tools (qt6-base-dev of" >&2
     echo "Debian's $debian_release); this machine has '${host_qt:-none}'. tools/test-windows.sh builds it in a root of $debian_release." >&2
     exit 1
@@ -185,13 +203,14 @@ mkdir -p "$work"
 fetch_source
 
 # A build folder left by an interrupted or failed run is configured again and
-# finished incrementally rather than started over: the build takes most of an hour.
-# Its cache goes, though: Qt's configure does not override features a cache already holds.
+# finished incrementally rather than started over: the build takes a quarter of an hour of
+# processor time. Its cache goes, though: Qt's configure does not override features a cache
+# already holds.
 rm -rf "$prefix" "$work/build/CMakeCache.txt"
 mkdir -p "$work/build"
 cd "$work/build"
 log="$work/build.log"
-echo "Building Qt $qt_version for Windows (most of an hour); its log: $log" >&2
+echo "Building Qt $qt_version for Windows (a quarter of an hour of processor time); its log: $log" >&2
 start=$(date +%s)
 configure_arguments "$prefix" "$toolchain"
 if ! {

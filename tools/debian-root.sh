@@ -74,9 +74,13 @@ debian_root_make() {
     debian_root_run '. /etc/os-release; echo "$PRETTY_NAME: Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(g++ --version | head -n1), $(cmake --version | head -n1)"'
 }
 
+# Qt for Windows' cache is named inside too: it is the folder debian_root_make mounted,
+# where QT_WINDOWS_CACHE points it elsewhere as well, rather than one in the root that
+# would go with it.
 debian_root_run() {
     chroot "$debian_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}" CTEST_OUTPUT_ON_FAILURE=1 \
+        QT_WINDOWS_CACHE="$(bash "$debian_root_tools/build-qt-windows.sh" --cache)" \
         bash -c "cd /src && $1"
 }
 
