@@ -3,6 +3,7 @@
 #include "ui/workarounds/accessibility.h"
 #include "ui/workarounds/description_on_return.h"
 #include "ui/workarounds/focus_selection.h"
+#include "ui/workarounds/late_keys.h"
 #include "ui/workarounds/popup_focus.h"
 #include "ui/workarounds/window_state_guard.h"
 
@@ -24,6 +25,7 @@ void installApplicationWorkarounds(QApplication& app)
     installAccessibleInterfaces();
     keepFocusSelectionsFromScreenReaders(app);
     keepPopupsFromAnnouncingTheirWindow(app);
+    deliverLateKeysWhereTheyWerePressed(app);
 }
 
 void installWindowWorkarounds(QWidget& window)
