@@ -82,8 +82,9 @@ TEST_P(LateKeys, AKeyGoesWhereTheKeyboardWasWhenItWasPressed)
             handBackLate(late.toTheMenusOwnWindow ? *menu->windowHandle() : *window->windowHandle(), Qt::Key_Alt);
 
             EXPECT_EQ(menu->isVisible(), late.menuStaysOpen);
-            if (!late.toTheMenusOwnWindow)
+            if (!late.toTheMenusOwnWindow) {
                 EXPECT_EQ(fieldGot.presses(), 1) << "the key pressed in the field did not reach it";
+            }
             while (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             statusLine->setFocus(Qt::TabFocusReason);
