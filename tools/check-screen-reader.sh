@@ -61,7 +61,15 @@ print_what_was_heard() {
             if (language != "" && language != "None") print $1 "\t    <language: " language ">" >languages
         }' "$orca_log"
     cut -f2- "$work/said" >"$work/spoken"
-    LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" "$work/languages" | cut -f2- | tee "$work/heard"
+    in_time_order "$work/steps" "$work/said" "$work/languages" | tee "$work/heard"
+}
+
+# The lines of the files, each "TIME<tab>...", in the order of their times, without them. Orca
+# logs the time of day alone, so a walk that goes past midnight has times after it that are
+# smaller: those are put on the next day, counted from the walk's first note.
+in_time_order() { # FILE...
+    awk -F '\t' -v start="$(head -n 1 "$1" | cut -f1)" 'BEGIN { OFS = "\t" }
+        { $1 = ($1 < start ? "1 " : "0 ") $1; print }' "$@" | LC_ALL=C sort -s -t $'\t' -k1,1 | cut -f2-
 }
 
 # Starts Orca with speech on, as a user has it, so Orca's own words ("selected", "menu") and
@@ -172,7 +180,8 @@ flush_orca_log() { # DEBUG_LOG
         xdotool key shift
         sleep 0.5
         last=$(tail -c 4096 "$1" | grep -Eo '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+' | tail -n 1 || true)
-        [[ -n $last && ! $last < $end ]] && return
+        # Past midnight the hour is smaller.
+        [[ -n $last && (! $last < $end || ${last:0:2} < ${end:0:2}) ]] && return
     done
     echo "Orca's log was not written up to the walk's end: its last words may be missing" >&2
 }
@@ -385,9 +394,11 @@ check_frames_fields_and_menus() {
 # --- Each window's purpose, the trait groups' poles, the language Orca is handed ---------
 
 # Each window says what it is for as it opens, after its caption. Orca 48 drops the description
-# of the program's first window: with no focus before it, the window is its own prior object
-# (scripts/default.py, locus_of_focus_changed), and a prior object's description is not said
-# (speech_generator.py, _generate_accessible_description). There the start window is heard by
+# of a window that becomes active while Orca holds no focus, as after Orca starts and after the
+# window before was deactivated or died (focus_manager.py, clear_state): the window is then its
+# own prior object (scripts/default.py, locus_of_focus_changed), and a prior object's description
+# is not said (speech_generator.py, _generate_accessible_description). So the start window is
+# never described, at the program's first start or at a second one. There it is heard by
 # its caption and its first choice, the button that has the focus. What Orca says of the start
 # window is looked for from the program's start through the first key's words: on a busy machine
 # Orca may still be speaking it when the first key is pressed.
@@ -709,7 +720,7 @@ check_menu_keys() { # CLASS TREE-TITLE
 
 check_keys_and_popups() {
     # The keys' walk as printed: notes in brackets, utterances indented.
-    LC_ALL=C sort -s -t $'\t' -k1,1 "$work_keys/steps" "$work_keys/said" | cut -f2- >"$work_keys/walk"
+    in_time_order "$work_keys/steps" "$work_keys/said" >"$work_keys/walk"
     echo "--- What AT-SPI showed"
     cat "$work_keys/tree"
     echo "--- Checks: keys and popups"
