@@ -43,8 +43,11 @@ protected:
     {
         if (!pressedBeforeThePopupOpened(*receiver, *event))
             return false;
-        // As the window hands on a key when no popup is open: to its focused control.
+        // As the window hands on a key when no popup is open: to its focused control. A window
+        // that is its own focus object (no widget's) keeps the key as Qt would deliver it.
         QObject* control = static_cast<QWindow*>(receiver)->focusObject();
+        if (control == receiver)
+            return false;
         if (control != nullptr)
             QCoreApplication::sendEvent(control, event);
         return true;
