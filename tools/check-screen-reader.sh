@@ -61,7 +61,15 @@ print_what_was_heard() {
             if (language != "" && language != "None") print $1 "\t    <language: " language ">" >languages
         }' "$orca_log"
     cut -f2- "$work/said" >"$work/spoken"
-    LC_ALL=C sort -s -t $'\t' -k1,1 "$work/steps" "$work/said" "$work/languages" | cut -f2- | tee "$work/heard"
+    in_time_order "$work/steps" "$work/said" "$work/languages" | tee "$work/heard"
+}
+
+# The lines of the files, each "TIME<tab>...", in the order of their times, without them. Orca
+# logs the time of day alone, so a walk that goes past midnight has times after it that are
+# smaller: those are put on the next day, counted from the walk's first note.
+in_time_order() { # FILE...
+    awk -F '\t' -v start="$(head -n 1 "$1" | cut -f1)" 'BEGIN { OFS = "\t" }
+        { $1 = ($1 < start ? "1 " : "0 ") $1; print }' "$@" | LC_ALL=C sort -s -t $'\t' -k1,1 | cut -f2-
 }
 
 # Starts Orca with speech on, as a user has it, so Orca's own words ("selected", "menu") and
@@ -86,22 +94,66 @@ start_orca() { # PREFS_FOLDER DEBUG_LOG OUTPUT
     orca --enable speech --disable braille --disable main-window --disable splash-window \
         --user-prefs "$1" --debug-file "$2" >"$3" 2>&1 &
     orca_pid=$!
-    for _ in $(seq 100); do
-        grep -q 'load_app_script\|Loading Orca: Done' "$2" 2>/dev/null && break
-        sleep 0.2
-    done
-    sleep 2
-    if ! kill -0 "$orca_pid" 2>/dev/null; then
-        echo "Orca did not start:" >&2
+    if ! wait_for_orca "$orca_pid" "${ORCA_READY_SECONDS:-60}"; then
+        echo "Orca is not ready: it did not answer on the accessibility bus within ${ORCA_READY_SECONDS:-60} s" >&2
         cat "$3" >&2
         exit 1
     fi
 }
 
+# Orca is ready once it has registered its listeners with the accessibility registry and its
+# own connection answers a question: it answers only from its main loop, which it enters when
+# its start-up is done. Its debug log cannot tell: Orca writes it through a buffer.
+wait_for_orca() { # PID SECONDS
+    /usr/bin/python3 - "$1" "$2" <<'READY'
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+pid, seconds = int(sys.argv[1]), float(sys.argv[2])
+deadline = time.monotonic() + seconds
+
+
+def call(bus, name, path, interface, method, arguments=None, timeout_ms=2000):
+    return bus.call_sync(name, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE, timeout_ms).unpack()
+
+
+def orcas_connection(a11y):
+    events = call(a11y, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                  "GetRegisteredEvents")[0]
+    for name in {name for name, event in events if event.startswith("Object:StateChanged:Focused")}:
+        owner = call(a11y, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                     "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0]
+        if owner == pid:
+            return name
+    return None
+
+
+session = Gio.bus_get_sync(Gio.BusType.SESSION)
+address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")[0]
+a11y = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+while time.monotonic() < deadline:
+    try:
+        name = orcas_connection(a11y)
+        if name is not None:
+            left = max(1, int((deadline - time.monotonic()) * 1000))
+            call(a11y, name, "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Get",
+                 GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")), left)
+            sys.exit(0)
+    except GLib.Error:
+        pass
+    time.sleep(0.2)
+sys.exit(1)
+READY
+}
+
 # The Speech Dispatcher Orca started (SYNTHESISER=1) would outlive the session.
 stop_speech_dispatcher() {
     local pid
-    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid" 2>/dev/null) || return 0
+    # Its folder in the runtime folder holds a folder "pid" with the file in it.
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) || return 0
     stop "$pid"
 }
 
@@ -128,7 +180,8 @@ flush_orca_log() { # DEBUG_LOG
         xdotool key shift
         sleep 0.5
         last=$(tail -c 4096 "$1" | grep -Eo '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+' | tail -n 1 || true)
-        [[ -n $last && ! $last < $end ]] && return
+        # Past midnight the hour is smaller.
+        [[ -n $last && (! $last < $end || ${last:0:2} < ${end:0:2}) ]] && return
     done
     echo "Orca's log was not written up to the walk's end: its last words may be missing" >&2
 }
@@ -341,9 +394,11 @@ check_frames_fields_and_menus() {
 # --- Each window's purpose, the trait groups' poles, the language Orca is handed ---------
 
 # Each window says what it is for as it opens, after its caption. Orca 48 drops the description
-# of the program's first window: with no focus before it, the window is its own prior object
-# (scripts/default.py, locus_of_focus_changed), and a prior object's description is not said
-# (speech_generator.py, _generate_accessible_description). There the start window is heard by
+# of a window that becomes active while Orca holds no focus, as after Orca starts and after the
+# window before was deactivated or died (focus_manager.py, clear_state): the window is then its
+# own prior object (scripts/default.py, locus_of_focus_changed), and a prior object's description
+# is not said (speech_generator.py, _generate_accessible_description). So the start window is
+# never described, at the program's first start or at a second one. There it is heard by
 # its caption and its first choice, the button that has the focus. What Orca says of the start
 # window is looked for from the program's start through the first key's words: on a busy machine
 # Orca may still be speaking it when the first key is pressed.
@@ -665,7 +720,7 @@ check_menu_keys() { # CLASS TREE-TITLE
 
 check_keys_and_popups() {
     # The keys' walk as printed: notes in brackets, utterances indented.
-    LC_ALL=C sort -s -t $'\t' -k1,1 "$work_keys/steps" "$work_keys/said" | cut -f2- >"$work_keys/walk"
+    in_time_order "$work_keys/steps" "$work_keys/said" >"$work_keys/walk"
     echo "--- What AT-SPI showed"
     cat "$work_keys/tree"
     echo "--- Checks: keys and popups"
@@ -681,6 +736,21 @@ check_keys_and_popups() {
     expect_none "entering a field says its selection once, with the field" '^    selected\.?$'
 }
 
+# What a user would hear that the check cannot, because this generation of Orca does not say
+# it: said once, before the walks, so that no one takes its absence for a fault of the program.
+# No report of either was found among Orca's issues upstream (GNOME's GitLab).
+print_expected_limits() {
+    echo "expected limit: no menu's name is said as it opens, only its first item: Orca $orca_major presents" \
+        "no \"popup menu\" as an item's context ($( ((orca_major >= 48)) &&
+            echo "generator.py has no generator for the role" ||
+            echo "its speech formatting gives the role no format")); upstream: no issue found"
+    if ((orca_major >= 48)); then
+        echo "expected limit: Spanish is read with the English voice: Orca $orca_major logs each text's language" \
+            "but does not switch voices (speech_generator.py, voice(): check_voices_for_language = False);" \
+            "upstream: no issue found"
+    fi
+}
+
 if [[ ${1:-} == --in-session ]]; then
     work=$2 program=$3
     orca_log=$work/orca.log oracle=$work/oracle
@@ -689,6 +759,7 @@ if [[ ${1:-} == --in-session ]]; then
     # or "Orca version 48.1, AT-SPI2 version: 2.56.2".
     orca_major=$(orca --version 2>/dev/null | grep -Eo '[0-9]+\.[0-9]+' | head -n 1 | cut -d. -f1)
     echo "Orca $orca_major"
+    print_expected_limits
     export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
     walk
     check_what_was_heard

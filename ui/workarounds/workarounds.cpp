@@ -6,6 +6,7 @@
 #include "ui/workarounds/accessible_option_group.h"
 #include "ui/workarounds/description_on_return.h"
 #include "ui/workarounds/focus_selection.h"
+#include "ui/workarounds/late_keys.h"
 #include "ui/workarounds/popup_focus.h"
 #include "ui/workarounds/window_state_guard.h"
 
@@ -21,6 +22,7 @@ void installApplicationWorkarounds(QApplication& app)
     installOptionGroupInterfaces();
     keepFocusSelectionsFromScreenReaders(app);
     keepPopupsFromAnnouncingTheirWindow(app);
+    deliverLateKeysWhereTheyWerePressed(app);
 }
 
 void installWindowWorkarounds(QWidget& window)
