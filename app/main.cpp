@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "app/designed_style.h"
 #include "app/display_check.h"
-#include "ui/windows/start_window.h"
+#include "ui/forms/start_window.h"
 
 #include <QApplication>
 

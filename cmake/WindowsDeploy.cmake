@@ -30,9 +30,9 @@ endforeach()
 
 # The native Windows style: Qt 6.7 renamed its plugin when it added the Windows 11 look.
 if(Qt6_VERSION VERSION_LESS 6.7)
-    set(velmora_windows_style Qt6::QWindowsVistaStylePlugin)
+    set(velmora_ui_style Qt6::QWindowsVistaStylePlugin)
 else()
-    set(velmora_windows_style Qt6::QModernWindowsStylePlugin)
+    set(velmora_ui_style Qt6::QModernWindowsStylePlugin)
 endif()
 
 # Qt looks for plugins in folders named after their kind beside the program.
@@ -41,7 +41,7 @@ set(velmora_qt_plugins
     Qt6::QWindowsIntegrationPlugin
     Qt6::QOffscreenIntegrationPlugin
     Qt6::QJpegPlugin
-    ${velmora_windows_style})
+    ${velmora_ui_style})
 foreach(plugin IN LISTS velmora_qt_plugins)
     get_target_property(plugin_kind ${plugin} QT_PLUGIN_TYPE)
     install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION "${CMAKE_INSTALL_BINDIR}/${plugin_kind}")

@@ -1,7 +1,7 @@
 #include "form_baselines.h"
 
 #include "ui/desktop/window_fonts.h"
-#include "ui/windows/step_window_layout.h"
+#include "ui/forms/step_window_layout.h"
 #include "ui_main_window.h"
 #include "ui_results_window.h"
 #include "ui_start_window.h"

@@ -3,10 +3,10 @@
 #include "app/app_setup.h"
 #include "core/descriptor_banks.h"
 #include "gui_events.h"
-#include "ui/windows/results_window.h"
+#include "ui/forms/results_window.h"
 #include "storm.h"
 #include "user_actions.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "window_registry.h"
 
-#include "ui/windows/main_window.h"
+#include "ui/forms/main_window.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the parts of every window that no build or test run would miss: each picture the
 # windows embed is drawn by tools/make-pictures.sh and lies in ui/resources/pictures/ at
-# both densities, and each form in ui/windows/ has its own test file in the GUI tests.
+# both densities, and each form in ui/forms/ has its own test file in the GUI tests.
 #   check-window-parts.sh SOURCE_ROOT
 set -euo pipefail
 root=$1
@@ -29,10 +29,10 @@ while read -r name; do
 done <<<"$drawn"
 
 # Each window's own tests.
-for form in "$root"/ui/windows/*_window.ui; do
+for form in "$root"/ui/forms/*_window.ui; do
     test_file="windows/$(basename "$form" .ui)_test.cpp"
     grep -qE "^ *$test_file\$" "$root/tests/ui/CMakeLists.txt" ||
-        fail "ui/windows/$(basename "$form"): no tests/ui/$test_file in tests/ui/CMakeLists.txt"
+        fail "ui/forms/$(basename "$form"): no tests/ui/$test_file in tests/ui/CMakeLists.txt"
 done
 
 ((failed == 0)) && echo "every window's picture is drawn and embedded, and every window has its tests"

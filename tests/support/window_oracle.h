@@ -4,7 +4,7 @@
 // positions, sizes, tab order and opening focus, for both languages.
 //
 // This is the one deliberate second copy of those facts. The program keeps them in its
-// forms (ui/windows/*.ui) and translations; this file restates them from the
+// forms (ui/forms/*.ui) and translations; this file restates them from the
 // questionnaire's design tables, by hand and never from the program's own files, so
 // that a caption, a position or a Spanish text changed in the program makes a test
 // fail. Every test, the storm and the benchmarks read them from here, and the scripts

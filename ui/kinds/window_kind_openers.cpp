@@ -1,7 +1,7 @@
 #include "ui/kinds/window_kind_openers.h"
 
-#include "ui/windows/start_window.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/start_window.h"
+#include "ui/forms/window_openers.h"
 
 namespace velmora::ui {
 namespace {

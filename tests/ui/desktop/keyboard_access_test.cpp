@@ -5,7 +5,7 @@
 #include "window_kinds.h"
 #include "window_oracle.h"
 #include "app/app_setup.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

@@ -2,7 +2,7 @@
 // of the other language are open beside it.
 #include "gui_test_support.h"
 
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

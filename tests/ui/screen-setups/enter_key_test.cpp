@@ -1,5 +1,5 @@
 #include "gui_test_support.h"
-#include "ui/windows/main_window.h"
+#include "ui/forms/main_window.h"
 #include "window_kind_table.h"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 #include "ui/workarounds/description_on_return.h"
 
 #include <QAccessible>
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, DescriptionOnReturn, ::testing::Values(L
 
 // Before Qt 6.8 (and on Windows) nothing is announced: Orca 43 reads the returning window's
 // description itself, and MainWindowForScreenReaders.ANewGuidanceBecomesTheWindowsDescription
-// (tests/ui/windows/screen_reader_test.cpp) fails should it not hold the new guidance.
+// (tests/ui/forms/screen_reader_test.cpp) fails should it not hold the new guidance.
 
 } // namespace
 } // namespace velmora::ui::gui_test

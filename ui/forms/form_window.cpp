@@ -1,4 +1,4 @@
-#include "ui/windows/form_window.h"
+#include "ui/forms/form_window.h"
 
 #include "ui/desktop/desktop_fit.h"
 #include "ui/desktop/screen_placement.h"

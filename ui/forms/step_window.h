@@ -4,7 +4,7 @@
 #include "core/descriptor_banks.h"
 #include "core/item_draw.h"
 #include "core/step_scoring.h"
-#include "ui/windows/form_window.h"
+#include "ui/forms/form_window.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "core/answer_record.h"
 #include "core/descriptor_banks.h"
-#include "ui/windows/form_window.h"
+#include "ui/forms/form_window.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/answer_record.h"
-#include "ui/windows/form_window.h"
+#include "ui/forms/form_window.h"
 
 #include <QWidget>
 

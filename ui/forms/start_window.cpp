@@ -1,9 +1,9 @@
-#include "ui/windows/start_window.h"
+#include "ui/forms/start_window.h"
 
 #include "ui/version.h"
-#include "ui/windows/class_names.h"
+#include "ui/forms/class_names.h"
 #include "ui_start_window.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

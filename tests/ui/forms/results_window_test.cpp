@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
-#include "ui/windows/window_openers.h"
-#include "ui/windows/results_window.h"
+#include "ui/forms/window_openers.h"
+#include "ui/forms/results_window.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,9 +1,9 @@
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
-#include "ui/windows/main_window.h"
-#include "ui/windows/results_window.h"
-#include "ui/windows/step_window.h"
-#include "ui/windows/trait_window.h"
+#include "ui/forms/main_window.h"
+#include "ui/forms/results_window.h"
+#include "ui/forms/step_window.h"
+#include "ui/forms/trait_window.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "golden_descriptors.h"
 #include "gui_test_support.h"
 #include "window_kinds.h"
-#include "ui/windows/window_openers.h"
-#include "ui/windows/step_window.h"
+#include "ui/forms/window_openers.h"
+#include "ui/forms/step_window.h"
 
 #include <QAccessible>
 #include <QCheckBox>

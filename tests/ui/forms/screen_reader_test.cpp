@@ -3,7 +3,7 @@
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QAccessible>
 #include <QGroupBox>

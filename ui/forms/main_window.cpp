@@ -1,8 +1,8 @@
-#include "ui/windows/main_window.h"
+#include "ui/forms/main_window.h"
 
-#include "ui/windows/class_names.h"
+#include "ui/forms/class_names.h"
 #include "ui_main_window.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 #include "ui/desktop/menu_keys.h"
 #include "ui/desktop/window_fonts.h"
 

@@ -1,6 +1,6 @@
-#include "ui/windows/results_window.h"
+#include "ui/forms/results_window.h"
 
-#include "ui/windows/class_names.h"
+#include "ui/forms/class_names.h"
 #include "report/report.h"
 #include "ui_results_window.h"
 

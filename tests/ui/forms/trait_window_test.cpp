@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
-#include "ui/windows/window_openers.h"
-#include "ui/windows/trait_window.h"
+#include "ui/forms/window_openers.h"
+#include "ui/forms/trait_window.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "ui/windows/step_window.h"
+#include "ui/forms/step_window.h"
 
-#include "ui/windows/class_names.h"
-#include "ui/windows/step_window_layout.h"
+#include "ui/forms/class_names.h"
+#include "ui/forms/step_window_layout.h"
 #include "ui_step_window.h"
 #include "ui/desktop/window_fonts.h"
 

@@ -1,9 +1,9 @@
-#include "ui/windows/trait_window.h"
+#include "ui/forms/trait_window.h"
 
 #include "ui/version.h"
-#include "ui/windows/class_names.h"
+#include "ui/forms/class_names.h"
 #include "ui_trait_window.h"
-#include "ui/windows/window_openers.h"
+#include "ui/forms/window_openers.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "gui_test_support.h"
-#include "ui/windows/window_openers.h"
-#include "ui/windows/main_window.h"
+#include "ui/forms/window_openers.h"
+#include "ui/forms/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -36,7 +36,7 @@ struct WindowPlace {
 // What a window's design gives it beyond its form's controls, the parts in which windows
 // differ and which every window shows the same way.
 struct WindowDesign {
-    // Its object name (ui/windows/class_names.h) and the language it is built in.
+    // Its object name (ui/forms/class_names.h) and the language it is built in.
     const char* className;
     Language language;
     // The resource of the background picture its form's Image1 shows.
