@@ -30,26 +30,10 @@ inline constexpr aStr EorI{{
 }};
 
 inline constexpr aStr SorN{{
-    "Directo",
-    "Presente",
-    "realista",
-    "El sudor",
-    "Actual",
-    "Los pies en la tierra",
-    "Hecho",
-    "sentido práctico",
-    "sin desviaciones",
-    "específica ",
-    "Random",
-    "Futuro",
-    "conceptual",
-    "inspiración",
-    "teórico",
-    "Head-en-las nubes",
-    "Fantasía",
-    "Ingenio",
-    "General",
-    "arbitraria",
+    "Directo",    "Presente",         "realista",         "El sudor",          "Actual",   "Los pies en la tierra",
+    "Hecho",      "sentido práctico", "sin desviaciones", "específica ",       "Random",   "Futuro",
+    "conceptual", "inspiración",      "teórico",          "Head-en-las nubes", "Fantasía", "Ingenio",
+    "General",    "arbitraria",
 }};
 
 inline constexpr aStr TorF{{
@@ -76,26 +60,11 @@ inline constexpr aStr TorF{{
 }};
 
 inline constexpr aStr JorP{{
-    "Resuelto",
-    "Control",
-    "Cierre",
-    "Estructura",
-    "Decidimos",
-    "fijo",
-    "planificado",
-    "Deadline",
-    "definitiva",
-    "programado",
-    "En espera",
-    "esperar y ver",
-    "flexible",
-    "Adaptar",
-    " apertura ",
-    " De mentalidad abierta ",
-    " Flow ",
-    " provisional ",
-    " espontánea ",
-    " Lo que muere línea?",
+    "Resuelto",   "Control",       "Cierre",       "Estructura",
+    "Decidimos",  "fijo",          "planificado",  "Deadline",
+    "definitiva", "programado",    "En espera",    "esperar y ver",
+    "flexible",   "Adaptar",       " apertura ",   " De mentalidad abierta ",
+    " Flow ",     " provisional ", " espontánea ", " Lo que muere línea?",
 }};
 
 inline constexpr AInt2 EorI2 = kPoleOfDescriptor;

@@ -17,8 +17,7 @@ using AInt2 = OneBasedArray<std::int32_t, kDescriptorsPerBank>;
 
 // Every bank lists the first pole's descriptors as 1..10 and the second pole's as 11..20.
 inline constexpr AInt2 kPoleOfDescriptor{{
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 }};
 
 } // namespace velmora

@@ -9,9 +9,9 @@ namespace velmora {
 
 // One slot of an item list.
 struct ListType {
-    std::int32_t Idx = 0;  // descriptor number shown in this slot, 0 while empty
-    std::int32_t P1 = 0;   // unused; kept so the record keeps its documented shape
-    bool Open1 = false;    // still to be filled during a draw
+    std::int32_t Idx = 0; // descriptor number shown in this slot, 0 while empty
+    std::int32_t P1 = 0;  // unused; kept so the record keeps its documented shape
+    bool Open1 = false;   // still to be filled during a draw
 };
 
 inline constexpr int kListSlots = 10;

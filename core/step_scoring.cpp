@@ -19,8 +19,7 @@ std::int32_t scoreTicks(const TickStates& ticks, const AList& drawnList, const A
     return Total1 < Total2 ? pole::second : pole::first;
 }
 
-void ScoreStep(const TickStates& ticks, const AList& drawnList, const AInt2& poleTable,
-               int dichotomyNumber, AInt& P2)
+void ScoreStep(const TickStates& ticks, const AList& drawnList, const AInt2& poleTable, int dichotomyNumber, AInt& P2)
 {
     storePole(P2, dichotomyNumber, scoreTicks(ticks, drawnList, poleTable));
 }

@@ -17,7 +17,6 @@ using TickStates = OneBasedArray<bool, kStepRows>;
 std::int32_t scoreTicks(const TickStates& ticks, const AList& drawnList, const AInt2& poleTable);
 
 // Scores a submitted step and stores the pole for its dichotomy, leaving the others.
-void ScoreStep(const TickStates& ticks, const AList& drawnList, const AInt2& poleTable,
-               int dichotomyNumber, AInt& P2);
+void ScoreStep(const TickStates& ticks, const AList& drawnList, const AInt2& poleTable, int dichotomyNumber, AInt& P2);
 
 } // namespace velmora

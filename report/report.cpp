@@ -18,10 +18,14 @@ void appendAll(ReportLines& lines, const Lines& block)
 void appendAnalysisBlock(ReportLines& lines, Temperament temperament)
 {
     switch (temperament) {
-    case Temperament::NF: return appendAll(lines, kNFAnalysis);
-    case Temperament::NT: return appendAll(lines, kNTAnalysis);
-    case Temperament::SJ: return appendAll(lines, kSJAnalysis);
-    case Temperament::SP: return appendAll(lines, kSPAnalysis);
+    case Temperament::NF:
+        return appendAll(lines, kNFAnalysis);
+    case Temperament::NT:
+        return appendAll(lines, kNTAnalysis);
+    case Temperament::SJ:
+        return appendAll(lines, kSJAnalysis);
+    case Temperament::SP:
+        return appendAll(lines, kSPAnalysis);
     }
 }
 
@@ -38,10 +42,14 @@ void appendTimeBlock(ReportLines& lines, const Assets& assets, const Liabilities
 void appendTimeBlock(ReportLines& lines, Temperament temperament)
 {
     switch (temperament) {
-    case Temperament::NF: return appendTimeBlock(lines, kNFTimeAssets, kNFTimeLiabilities);
-    case Temperament::NT: return appendTimeBlock(lines, kNTTimeAssets, kNTTimeLiabilities);
-    case Temperament::SJ: return appendTimeBlock(lines, kSJTimeAssets, kSJTimeLiabilities);
-    case Temperament::SP: return appendTimeBlock(lines, kSPTimeAssets, kSPTimeLiabilities);
+    case Temperament::NF:
+        return appendTimeBlock(lines, kNFTimeAssets, kNFTimeLiabilities);
+    case Temperament::NT:
+        return appendTimeBlock(lines, kNTTimeAssets, kNTTimeLiabilities);
+    case Temperament::SJ:
+        return appendTimeBlock(lines, kSJTimeAssets, kSJTimeLiabilities);
+    case Temperament::SP:
+        return appendTimeBlock(lines, kSPTimeAssets, kSPTimeLiabilities);
     }
 }
 

@@ -180,12 +180,9 @@ inline constexpr std::array<std::string_view, 7> kSensingHint{
 };
 
 inline constexpr std::array<std::string_view, 6> kIntuitionHint{
-    "Intuition",
-    "What alternatives do the facts suggest",
-    " ",
-    "Let your imagination run wild",
-    "Brainstorm",
-    "Consider various solutions",
+    "Intuition",  "What alternatives do the facts suggest",
+    " ",          "Let your imagination run wild",
+    "Brainstorm", "Consider various solutions",
 };
 
 // Reached only by a sensing value that is neither pole, which no window stores.

@@ -12,8 +12,8 @@ int positiveNumber(const QCommandLineParser& parser, const QCommandLineOption& o
     bool isNumber = false;
     const int value = parser.value(option).toInt(&isNumber);
     if (!isNumber || value <= 0) {
-        std::fprintf(stderr, "--%s takes a positive whole number, not \"%s\"\n", qPrintable(option.names().constFirst()),
-                     qPrintable(parser.value(option)));
+        std::fprintf(stderr, "--%s takes a positive whole number, not \"%s\"\n",
+                     qPrintable(option.names().constFirst()), qPrintable(parser.value(option)));
         std::exit(2);
     }
     return value;

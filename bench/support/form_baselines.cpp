@@ -47,7 +47,8 @@ Window* formWindow(const char* resource)
 QWidget* openBarePictureWindow()
 {
     // The start window's size and picture place, as the tests' record of the design has them.
-    const test_support::WindowKind& start = test_support::windowKind(test_support::WindowRole::Start, Language::English);
+    const test_support::WindowKind& start = test_support::windowKind(test_support::WindowRole::Start,
+                                                                     Language::English);
     auto* window = new QWidget;
     window->resize(start.clientSize);
     auto* image = new QLabel(window);

@@ -63,8 +63,8 @@ std::vector<double> figuresOf(const QByteArray& output, const QStringList& argum
 
 QStringList freshStartupArguments(const std::string& kindName, Side side)
 {
-    return {QStringLiteral("--") + kStartupName, QLatin1String(sideName(side)), QStringLiteral("--") + QLatin1String(kKindOptionName),
-            QString::fromStdString(kindName)};
+    return {QStringLiteral("--") + kStartupName, QLatin1String(sideName(side)),
+            QStringLiteral("--") + QLatin1String(kKindOptionName), QString::fromStdString(kindName)};
 }
 
 QStringList freshPeakArguments(Side side)

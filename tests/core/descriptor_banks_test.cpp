@@ -16,8 +16,8 @@ using test_support::goldenDescriptors;
 
 std::string describe(const GoldenDescriptor& descriptor)
 {
-    return std::string(descriptor.language == Language::Spanish ? "Spanish" : "English") + "_dichotomy" +
-           std::to_string(descriptor.dichotomyNumber) + "_no" + std::to_string(descriptor.number);
+    return std::string(descriptor.language == Language::Spanish ? "Spanish" : "English") + "_dichotomy"
+           + std::to_string(descriptor.dichotomyNumber) + "_no" + std::to_string(descriptor.number);
 }
 
 class DescriptorBank : public ::testing::TestWithParam<GoldenDescriptor> {};
@@ -68,15 +68,16 @@ TEST_P(NamedBanks, HoldTheirOwnDichotomysDescriptors)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBank, NamedBanks, ::testing::Values(
-    NamedBank{"Unit8_EorI", Language::English, 1, Unit8::EorI, Unit8::EorI2},
-    NamedBank{"Unit8_SorN", Language::English, 2, Unit8::SorN, Unit8::SorN2},
-    NamedBank{"Unit8_TorF", Language::English, 3, Unit8::TorF, Unit8::TorF2},
-    NamedBank{"Unit8_JorP", Language::English, 4, Unit8::JorP, Unit8::JorP2},
-    NamedBank{"unit8esp_EorI", Language::Spanish, 1, unit8esp::EorI, unit8esp::EorI2},
-    NamedBank{"unit8esp_SorN", Language::Spanish, 2, unit8esp::SorN, unit8esp::SorN2},
-    NamedBank{"unit8esp_TorF", Language::Spanish, 3, unit8esp::TorF, unit8esp::TorF2},
-    NamedBank{"unit8esp_JorP", Language::Spanish, 4, unit8esp::JorP, unit8esp::JorP2}),
+INSTANTIATE_TEST_SUITE_P(
+    EveryBank, NamedBanks,
+    ::testing::Values(NamedBank{"Unit8_EorI", Language::English, 1, Unit8::EorI, Unit8::EorI2},
+                      NamedBank{"Unit8_SorN", Language::English, 2, Unit8::SorN, Unit8::SorN2},
+                      NamedBank{"Unit8_TorF", Language::English, 3, Unit8::TorF, Unit8::TorF2},
+                      NamedBank{"Unit8_JorP", Language::English, 4, Unit8::JorP, Unit8::JorP2},
+                      NamedBank{"unit8esp_EorI", Language::Spanish, 1, unit8esp::EorI, unit8esp::EorI2},
+                      NamedBank{"unit8esp_SorN", Language::Spanish, 2, unit8esp::SorN, unit8esp::SorN2},
+                      NamedBank{"unit8esp_TorF", Language::Spanish, 3, unit8esp::TorF, unit8esp::TorF2},
+                      NamedBank{"unit8esp_JorP", Language::Spanish, 4, unit8esp::JorP, unit8esp::JorP2}),
     [](const ::testing::TestParamInfo<NamedBank>& info) { return std::string(info.param.name); });
 
 } // namespace

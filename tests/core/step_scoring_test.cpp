@@ -48,16 +48,15 @@ TEST_P(StepScoringCase, CountsTheFirstFiveTickedRowsByPole)
               GetParam().expectedPole);
 }
 
-INSTANTIATE_TEST_SUITE_P(TickPatterns, StepScoringCase, ::testing::Values(
-    ScoringCase{"three second-pole against two first-pole", "abdfg", 1},
-    ScoringCase{"three first-pole against two second-pole", "abcde", 0},
-    ScoringCase{"two against two is a tie", "abcd", 0},
-    ScoringCase{"no tick", "", 0},
-    ScoringCase{"one second-pole tick", "h", 1},
-    ScoringCase{"every second-pole row", "bdfh", 1},
-    ScoringCase{"the fifth tick breaks a two-two tie", "abcdf", 1},
-    ScoringCase{"a sixth tick would tie three-three", "abcdfg", 1},
-    ScoringCase{"a sixth and seventh would turn the majority", "acebdfh", 0}));
+INSTANTIATE_TEST_SUITE_P(TickPatterns, StepScoringCase,
+                         ::testing::Values(ScoringCase{"three second-pole against two first-pole", "abdfg", 1},
+                                           ScoringCase{"three first-pole against two second-pole", "abcde", 0},
+                                           ScoringCase{"two against two is a tie", "abcd", 0},
+                                           ScoringCase{"no tick", "", 0}, ScoringCase{"one second-pole tick", "h", 1},
+                                           ScoringCase{"every second-pole row", "bdfh", 1},
+                                           ScoringCase{"the fifth tick breaks a two-two tie", "abcdf", 1},
+                                           ScoringCase{"a sixth tick would tie three-three", "abcdfg", 1},
+                                           ScoringCase{"a sixth and seventh would turn the majority", "acebdfh", 0}));
 
 TEST(StepScoring, CountsARowByTheNumberItHoldsNotByItsPosition)
 {

@@ -83,23 +83,23 @@ TEST_P(ReportForRecord, ShowsItsLettersTemperamentTimeBlockAndHint)
 }
 
 // All sixteen records: element 1 E/I, 2 S/N, 3 T/F, 4 J/P.
-INSTANTIATE_TEST_SUITE_P(AllRecords, ReportForRecord, ::testing::Values(
-    RecordCase{{{0, 0, 0, 0}}, "ESTJ", kSJ, kTimeSJ, "Sensing"},
-    RecordCase{{{0, 0, 0, 1}}, "ESTP", kSP, kTimeSP, "Sensing"},
-    RecordCase{{{0, 0, 1, 0}}, "ESFJ", kSJ, kTimeSJ, "Sensing"},
-    RecordCase{{{0, 0, 1, 1}}, "ESFP", kSP, kTimeSP, "Sensing"},
-    RecordCase{{{0, 1, 0, 0}}, "ENTJ", kNT, kTimeNT, "Intuition"},
-    RecordCase{{{0, 1, 0, 1}}, "ENTP", kNT, kTimeNT, "Intuition"},
-    RecordCase{{{0, 1, 1, 0}}, "ENFJ", kNF, kTimeNF, "Intuition"},
-    RecordCase{{{0, 1, 1, 1}}, "ENFP", kNF, kTimeNF, "Intuition"},
-    RecordCase{{{1, 0, 0, 0}}, "ISTJ", kSJ, kTimeSJ, "Sensing"},
-    RecordCase{{{1, 0, 0, 1}}, "ISTP", kSP, kTimeSP, "Sensing"},
-    RecordCase{{{1, 0, 1, 0}}, "ISFJ", kSJ, kTimeSJ, "Sensing"},
-    RecordCase{{{1, 0, 1, 1}}, "ISFP", kSP, kTimeSP, "Sensing"},
-    RecordCase{{{1, 1, 0, 0}}, "INTJ", kNT, kTimeNT, "Intuition"},
-    RecordCase{{{1, 1, 0, 1}}, "INTP", kNT, kTimeNT, "Intuition"},
-    RecordCase{{{1, 1, 1, 0}}, "INFJ", kNF, kTimeNF, "Intuition"},
-    RecordCase{{{1, 1, 1, 1}}, "INFP", kNF, kTimeNF, "Intuition"}));
+INSTANTIATE_TEST_SUITE_P(AllRecords, ReportForRecord,
+                         ::testing::Values(RecordCase{{{0, 0, 0, 0}}, "ESTJ", kSJ, kTimeSJ, "Sensing"},
+                                           RecordCase{{{0, 0, 0, 1}}, "ESTP", kSP, kTimeSP, "Sensing"},
+                                           RecordCase{{{0, 0, 1, 0}}, "ESFJ", kSJ, kTimeSJ, "Sensing"},
+                                           RecordCase{{{0, 0, 1, 1}}, "ESFP", kSP, kTimeSP, "Sensing"},
+                                           RecordCase{{{0, 1, 0, 0}}, "ENTJ", kNT, kTimeNT, "Intuition"},
+                                           RecordCase{{{0, 1, 0, 1}}, "ENTP", kNT, kTimeNT, "Intuition"},
+                                           RecordCase{{{0, 1, 1, 0}}, "ENFJ", kNF, kTimeNF, "Intuition"},
+                                           RecordCase{{{0, 1, 1, 1}}, "ENFP", kNF, kTimeNF, "Intuition"},
+                                           RecordCase{{{1, 0, 0, 0}}, "ISTJ", kSJ, kTimeSJ, "Sensing"},
+                                           RecordCase{{{1, 0, 0, 1}}, "ISTP", kSP, kTimeSP, "Sensing"},
+                                           RecordCase{{{1, 0, 1, 0}}, "ISFJ", kSJ, kTimeSJ, "Sensing"},
+                                           RecordCase{{{1, 0, 1, 1}}, "ISFP", kSP, kTimeSP, "Sensing"},
+                                           RecordCase{{{1, 1, 0, 0}}, "INTJ", kNT, kTimeNT, "Intuition"},
+                                           RecordCase{{{1, 1, 0, 1}}, "INTP", kNT, kTimeNT, "Intuition"},
+                                           RecordCase{{{1, 1, 1, 0}}, "INFJ", kNF, kTimeNF, "Intuition"},
+                                           RecordCase{{{1, 1, 1, 1}}, "INFP", kNF, kTimeNF, "Intuition"}));
 
 struct ExpectedReport {
     const char* name;
@@ -118,11 +118,11 @@ TEST_P(ExpectedReportFile, MatchesLineForLine)
     EXPECT_EQ(composeReport(GetParam().record), readExpected(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneRecordPerTemperament, ExpectedReportFile, ::testing::Values(
-    ExpectedReport{"ESTJ", AInt{{0, 0, 0, 0}}},
-    ExpectedReport{"ENFJ", AInt{{0, 1, 1, 0}}},
-    ExpectedReport{"ISFP", AInt{{1, 0, 1, 1}}},
-    ExpectedReport{"ENTP", AInt{{0, 1, 0, 1}}}));
+INSTANTIATE_TEST_SUITE_P(OneRecordPerTemperament, ExpectedReportFile,
+                         ::testing::Values(ExpectedReport{"ESTJ", AInt{{0, 0, 0, 0}}},
+                                           ExpectedReport{"ENFJ", AInt{{0, 1, 1, 0}}},
+                                           ExpectedReport{"ISFP", AInt{{1, 0, 1, 1}}},
+                                           ExpectedReport{"ENTP", AInt{{0, 1, 0, 1}}}));
 
 TEST(Report, TheFourSectionsAppendAfterWhatTheListAlreadyHolds)
 {
@@ -170,15 +170,19 @@ TEST_P(OffPoleSensing, ShowsTheWholeThinkingOrFeelingBlock)
 }
 
 // No window stores such a value, but the section must still be whole if one appears.
-INSTANTIATE_TEST_SUITE_P(SensingNeitherPole, OffPoleSensing, ::testing::Values(
-    OffPoleCase{"Thinking", AInt{{0, 2, 0, 0}},
-                {"Z Problem Problem Best Area", "Thinking", "Can it be analyzed objectively", " ",
-                 "Consider the consequences of each alternative", "If you werent involved, what would you suggest?",
-                 "What is the cause and effect of each action?", " "}},
-    OffPoleCase{"Feeling", AInt{{0, -1, 1, 0}},
-                {"Z Problem Problem Best Area", "Feeling", "What impact will it have on those involved", " ",
-                 "Is it something you can live with?", "How do you feel about the action?",
-                 "What hunches do you have about others reactions?", "Be clear", " "}}));
+INSTANTIATE_TEST_SUITE_P(
+    SensingNeitherPole, OffPoleSensing,
+    ::testing::Values(
+        OffPoleCase{"Thinking",
+                    AInt{{0, 2, 0, 0}},
+                    {"Z Problem Problem Best Area", "Thinking", "Can it be analyzed objectively", " ",
+                     "Consider the consequences of each alternative", "If you werent involved, what would you suggest?",
+                     "What is the cause and effect of each action?", " "}},
+        OffPoleCase{"Feeling",
+                    AInt{{0, -1, 1, 0}},
+                    {"Z Problem Problem Best Area", "Feeling", "What impact will it have on those involved", " ",
+                     "Is it something you can live with?", "How do you feel about the action?",
+                     "What hunches do you have about others reactions?", "Be clear", " "}}));
 
 } // namespace
 } // namespace velmora

@@ -32,8 +32,8 @@ std::string firstDifference(const QStringList& shown, const QStringList& expecte
         const QString have = shown.value(i, QStringLiteral("<none>"));
         const QString want = expected.value(i, QStringLiteral("<none>"));
         if (have != want)
-            return "line " + std::to_string(i + 1) + " is \"" + have.toStdString() + "\", expected \"" +
-                   want.toStdString() + "\"";
+            return "line " + std::to_string(i + 1) + " is \"" + have.toStdString() + "\", expected \""
+                   + want.toStdString() + "\"";
     }
     return {};
 }
@@ -69,8 +69,8 @@ void checkReportShown(const TrackedWindow& results, Violations& violations)
     const std::string difference = firstDifference(memoOpening(*results.window),
                                                    expectedMemoOpening(results.answersAtOpening));
     if (!difference.empty())
-        violations.push_back(nameOf(results) + " opened for " + answersText(results.answersAtOpening) +
-                             ": its memo's " + difference);
+        violations.push_back(nameOf(results) + " opened for " + answersText(results.answersAtOpening) + ": its memo's "
+                             + difference);
 }
 
 void checkDescriptorsShown(const TrackedWindow& step, Violations& violations)
@@ -78,8 +78,8 @@ void checkDescriptorsShown(const TrackedWindow& step, Violations& violations)
     for (std::size_t row = 0; row < step.shownTexts.size(); ++row) {
         const QString& text = step.shownTexts[row];
         if (!descriptorNumberOf(text, step.kind->language, step.kind->step))
-            violations.push_back(nameOf(step) + " row " + std::to_string(row + 1) + " shows \"" +
-                                 text.toStdString() + "\", which is not in its bank");
+            violations.push_back(nameOf(step) + " row " + std::to_string(row + 1) + " shows \"" + text.toStdString()
+                                 + "\", which is not in its bank");
     }
 }
 

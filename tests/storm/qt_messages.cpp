@@ -16,8 +16,8 @@ std::vector<std::string> keptMessages;
 // changes nothing for a user either.
 bool isHarmless(const QString& message)
 {
-    return message == QLatin1String("This plugin does not support propagateSizeHints()") ||
-           message == QLatin1String("Keyboard event not accepted by receiving widget");
+    return message == QLatin1String("This plugin does not support propagateSizeHints()")
+           || message == QLatin1String("Keyboard event not accepted by receiving widget");
 }
 
 void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -81,12 +81,18 @@ std::optional<Move> Storm::chooseMove()
         return std::nullopt;
     TrackedWindow& window = *pick(windows);
     switch (chooseKind()) {
-    case MoveKind::Click: return clickMove(window);
-    case MoveKind::Type: return typeMove(window);
-    case MoveKind::Key: return keyMove(window);
-    case MoveKind::MenuItem: return menuMove(window);
-    case MoveKind::Close: return closeMove(window);
-    case MoveKind::OpenFromStart: return openMove(window);
+    case MoveKind::Click:
+        return clickMove(window);
+    case MoveKind::Type:
+        return typeMove(window);
+    case MoveKind::Key:
+        return keyMove(window);
+    case MoveKind::MenuItem:
+        return menuMove(window);
+    case MoveKind::Close:
+        return closeMove(window);
+    case MoveKind::OpenFromStart:
+        return openMove(window);
     }
     return clickMove(window);
 }
@@ -192,8 +198,8 @@ Storm::Prediction Storm::predict(const TrackedWindow& target) const
     prediction.kind = target.kind;
     switch (target.kind->role) {
     case WindowRole::Step:
-        prediction.stepPole =
-            polePickedByTicks(*target.window, target.shownTexts, target.kind->language, target.kind->step);
+        prediction.stepPole = polePickedByTicks(*target.window, target.shownTexts, target.kind->language,
+                                                target.kind->step);
         break;
     case WindowRole::Trait:
         prediction.traitAnswers = answersPickedByOptions(*target.window);
@@ -220,8 +226,8 @@ void Storm::performChecked(const Move& move)
     checkWindowsJustOpened(violations);
     if (P2_ != prediction.answersBefore)
         recheckUntypedReports(violations);
-    summary_.mostWindowsOpenAtOnce =
-        std::max(summary_.mostWindowsOpenAtOnce, static_cast<int>(registry_.visibleWindows().size()));
+    summary_.mostWindowsOpenAtOnce = std::max(summary_.mostWindowsOpenAtOnce,
+                                              static_cast<int>(registry_.visibleWindows().size()));
     closeWindowsOverCap(violations);
     checkHiddenWindowsFreed(registry_, violations);
     registry_.forgetClosedWindows();

@@ -108,8 +108,7 @@ TEST_F(StormChecksTest, ThePoleExpectedComesFromTheDescriptorsShownAtOpening)
     act(step, [step, firstPoleText, secondPoleText] {
         for (int row = 1; row <= kRowsPerStep; ++row) {
             const std::string_view text = row % 2 == 1 ? secondPoleText : firstPoleText;
-            step->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row))
-                ->setText(QString::fromUtf8(text));
+            step->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row))->setText(QString::fromUtf8(text));
         }
     });
     tick(step, kSecondPoleRows);

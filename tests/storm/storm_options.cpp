@@ -24,8 +24,8 @@ std::optional<StormOptions> readOptions(const QStringList& arguments, std::strin
     const QCommandLineOption actions(QStringLiteral("actions"), QStringLiteral("How many user actions."),
                                      QStringLiteral("N"), QStringLiteral("20000"));
     const QCommandLineOption maxWindows(QStringLiteral("max-windows"),
-                                        QStringLiteral("How many windows may be open at once."),
-                                        QStringLiteral("N"), QStringLiteral("25"));
+                                        QStringLiteral("How many windows may be open at once."), QStringLiteral("N"),
+                                        QStringLiteral("25"));
     QCommandLineParser parser;
     parser.addOptions({seed, actions, maxWindows});
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {

@@ -8,12 +8,18 @@ namespace velmora::storm {
 const char* moveKindName(MoveKind kind)
 {
     switch (kind) {
-    case MoveKind::Click: return "click";
-    case MoveKind::Type: return "type";
-    case MoveKind::Key: return "key";
-    case MoveKind::MenuItem: return "menu";
-    case MoveKind::Close: return "close";
-    case MoveKind::OpenFromStart: return "open";
+    case MoveKind::Click:
+        return "click";
+    case MoveKind::Type:
+        return "type";
+    case MoveKind::Key:
+        return "key";
+    case MoveKind::MenuItem:
+        return "menu";
+    case MoveKind::Close:
+        return "close";
+    case MoveKind::OpenFromStart:
+        return "open";
     }
     return "?";
 }

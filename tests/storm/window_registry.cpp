@@ -42,8 +42,8 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         if (const WindowKind* kind = windowKindOf(window->objectName()))
             track(*window, *kind);
         else
-            unknownWindows_.push_back(window->metaObject()->className() + std::string(" \"") +
-                                      window->objectName().toStdString() + '"');
+            unknownWindows_.push_back(window->metaObject()->className() + std::string(" \"")
+                                      + window->objectName().toStdString() + '"');
     }
     return false;
 }
@@ -111,8 +111,7 @@ TrackedWindow* WindowRegistry::find(const QWidget* window) const
 void WindowRegistry::forgetClosedWindows()
 {
     const auto isClosed = [](const auto& tracked) {
-        return tracked->window.isNull() ||
-               (tracked->kind->role != WindowRole::Start && !tracked->window->isVisible());
+        return tracked->window.isNull() || (tracked->kind->role != WindowRole::Start && !tracked->window->isVisible());
     };
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(), isClosed), windows_.end());
 }

@@ -41,8 +41,8 @@ std::optional<int> descriptorNumberOf(const QString& text, Language language, in
     return descriptor != nullptr ? std::optional<int>(descriptor->number) : std::nullopt;
 }
 
-std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown,
-                                              Language language, int step)
+std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown, Language language,
+                                              int step)
 {
     std::array<int, 2> votes{};
     int voters = 0;

@@ -27,8 +27,8 @@ std::optional<int> descriptorNumberOf(const QString& text, Language language, in
 // The pole a step window's ticks choose: the first five ticked rows each vote for the
 // pole of the descriptor shown in their row, and a tie or no tick means pole 0.
 // nullopt when a voting row showed a text that is not in the tables.
-std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown,
-                                              Language language, int step);
+std::optional<std::int32_t> polePickedByTicks(const QWidget& stepWindow, const ShownTexts& shown, Language language,
+                                              int step);
 
 // The answers a trait window's options pick: the second option of a group gives pole 1,
 // the first option or none gives pole 0.

@@ -16,8 +16,8 @@ GoldenDescriptor parseLine(const std::string& line)
     fields >> language >> descriptor.dichotomyNumber >> descriptor.number >> descriptor.pole;
     fields.get(tab);
     std::getline(fields, descriptor.text);
-    if (!fields.eof() || (language != "en" && language != "es") || tab != '\t' || descriptor.text.size() < 2 ||
-        descriptor.text.front() != '"' || descriptor.text.back() != '"')
+    if (!fields.eof() || (language != "en" && language != "es") || tab != '\t' || descriptor.text.size() < 2
+        || descriptor.text.front() != '"' || descriptor.text.back() != '"')
         throw std::runtime_error("descriptors.tsv: cannot read \"" + line + "\"");
     descriptor.language = language == "es" ? Language::Spanish : Language::English;
     descriptor.text = descriptor.text.substr(1, descriptor.text.size() - 2);
@@ -54,8 +54,7 @@ const std::vector<GoldenDescriptor>& goldenDescriptors()
 const GoldenDescriptor* goldenDescriptorOf(Language language, int dichotomyNumber, std::string_view text)
 {
     for (const GoldenDescriptor& descriptor : goldenDescriptors()) {
-        if (descriptor.language == language && descriptor.dichotomyNumber == dichotomyNumber &&
-            descriptor.text == text)
+        if (descriptor.language == language && descriptor.dichotomyNumber == dichotomyNumber && descriptor.text == text)
             return &descriptor;
     }
     return nullptr;

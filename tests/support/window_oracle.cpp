@@ -25,16 +25,12 @@ constexpr KindDesign kKindDesigns[] = {
     {"TForm1", {548, 139}, {620, 294}},    // main, English
     {"TForm1Esp", {548, 139}, {620, 294}}, // main, Spanish
     {"TForm3", {419, 170}, {614, 380}},    // steps 1 to 4, English
-    {"TForm4", {483, 161}, {571, 374}},
-    {"TForm5", {542, 197}, {609, 389}},
-    {"TForm6", {459, 105}, {590, 389}},
-    {"TForm3esp", {419, 170}, {614, 380}}, // steps 1 to 4, Spanish
-    {"TForm4esp", {483, 161}, {571, 374}},
-    {"TForm5esp", {542, 197}, {609, 389}},
-    {"TForm6esp", {459, 105}, {590, 389}},
-    {"TForm7", {541, 77}, {603, 468}},     // results
-    {"TForm9", {545, 141}, {662, 248}},    // trait, English
-    {"TForm9Esp", {545, 141}, {662, 248}}, // trait, Spanish
+    {"TForm4", {483, 161}, {571, 374}},    {"TForm5", {542, 197}, {609, 389}},
+    {"TForm6", {459, 105}, {590, 389}},    {"TForm3esp", {419, 170}, {614, 380}}, // steps 1 to 4, Spanish
+    {"TForm4esp", {483, 161}, {571, 374}}, {"TForm5esp", {542, 197}, {609, 389}},
+    {"TForm6esp", {459, 105}, {590, 389}}, {"TForm7", {541, 77}, {603, 468}}, // results
+    {"TForm9", {545, 141}, {662, 248}},                                       // trait, English
+    {"TForm9Esp", {545, 141}, {662, 248}},                                    // trait, Spanish
 };
 static_assert(std::size(kKindDesigns) == std::size(ui::kWindowKinds),
               "every kind in ui/kinds/window_kinds.h has its design here, in the same order");
@@ -166,7 +162,8 @@ std::vector<ExpectedSpeech> traitSpeech(const WindowKind& kind)
     std::string choices;
     for (int group = 1; group <= 4; ++group) {
         const std::string name = "RadioGroup" + std::to_string(group);
-        const std::string poles = filledIn(joins.either, {designedText(kind, name + "Item0"), designedText(kind, name + "Item1")});
+        const std::string poles = filledIn(joins.either,
+                                           {designedText(kind, name + "Item0"), designedText(kind, name + "Item1")});
         speech.push_back({name, filledIn(joins.groupName, {designedText(kind, name), poles}), ""});
         choices += (choices.empty() ? "" : ", ") + poles;
     }
@@ -179,7 +176,8 @@ std::vector<ExpectedSpeech> stepSpeech(const WindowKind& kind)
     std::vector<ExpectedSpeech> speech{{"", "", designedText(kind, kHeading)}};
     for (int row = 1; row <= 9; ++row)
         speech.push_back({"Edit" + std::to_string(row),
-                          kDescriptorName[kind.language == kEs ? 1 : 0] + std::string(kRowLetters.at(static_cast<std::size_t>(row - 1))),
+                          kDescriptorName[kind.language == kEs ? 1 : 0]
+                              + std::string(kRowLetters.at(static_cast<std::size_t>(row - 1))),
                           ""});
     return speech;
 }
@@ -308,7 +306,8 @@ std::vector<ExpectedSpeech> expectedSpeech(const WindowKind& kind)
     switch (kind.role) {
     case WindowRole::Start:
         // The choice the window offers: its two buttons.
-        own = {{"", "", filledIn(kEnglishJoins.either, {designedText(kind, "Button1"), designedText(kind, "Button2")})}};
+        own = {
+            {"", "", filledIn(kEnglishJoins.either, {designedText(kind, "Button1"), designedText(kind, "Button2")})}};
         break;
     case WindowRole::Main:
         own = {{"", "", expectedMainWindowDescription(kind, designedText(kind, "Edit1"))},
@@ -365,17 +364,18 @@ std::vector<ExpectedBox> expectedBoxes(const WindowKind& kind)
     case WindowRole::Start:
         return {{"Image1", {16, 16, 672, 236}}, {"Button1", {208, 264, 107, 25}}, {"Button2", {376, 264, 128, 25}}};
     case WindowRole::Main:
-        return {{"Image1", {0, 0, 632, 296}},    {"Label1", {272, 16, 0, 0}},      {"Edit1", {80, 112, 441, 0}},
-                {"Button2", {80, 152, 75, 25}},  {"Button3", {160, 48, 75, 25}},  {"Button4", {256, 48, 75, 25}},
-                {"Button5", {360, 48, 75, 25}},  {"Button6", {448, 48, 105, 25}}, {"Button7", {408, 152, 113, 25}},
+        return {{"Image1", {0, 0, 632, 296}},   {"Label1", {272, 16, 0, 0}},     {"Edit1", {80, 112, 441, 0}},
+                {"Button2", {80, 152, 75, 25}}, {"Button3", {160, 48, 75, 25}},  {"Button4", {256, 48, 75, 25}},
+                {"Button5", {360, 48, 75, 25}}, {"Button6", {448, 48, 105, 25}}, {"Button7", {408, 152, 113, 25}},
                 {"Button1", {496, 240, 75, 25}}};
     case WindowRole::Step:
         return stepBoxes(kind);
     case WindowRole::Results:
         return {{"Image1", {0, 0, 609, 473}}, {"Memo1", {40, 40, 441, 281}}, {"Button1", {232, 384, 75, 25}}};
     case WindowRole::Trait:
-        return {{"Image1", {0, 0, 664, 248}},     {"RadioGroup1", {56, 64, 97, 57}},  {"RadioGroup2", {168, 64, 97, 57}},
-                {"RadioGroup3", {272, 64, 97, 57}}, {"RadioGroup4", {376, 64, 97, 57}}, {"Button1", {144, 152, 75, 25}},
+        return {{"Image1", {0, 0, 664, 248}},       {"RadioGroup1", {56, 64, 97, 57}},
+                {"RadioGroup2", {168, 64, 97, 57}}, {"RadioGroup3", {272, 64, 97, 57}},
+                {"RadioGroup4", {376, 64, 97, 57}}, {"Button1", {144, 152, 75, 25}},
                 {"Button2", {264, 152, 75, 25}}};
     }
     return {};

@@ -35,7 +35,7 @@ struct WindowKind {
     const char* className; // the window's objectName
     WindowRole role;
     Language language;
-    int step;               // 1..4 for step windows, 0 for the others
+    int step;                // 1..4 for step windows, 0 for the others
     QPoint designedPosition; // top-left corner of the frame on the screen
     QSize clientSize;
 };

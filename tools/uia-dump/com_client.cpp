@@ -9,11 +9,7 @@ namespace {
 class ComElement final : public Element {
 public:
     // Takes over one reference to each.
-    ComElement(IUIAutomationElement* element, IUIAutomationTreeWalker* walker)
-        : element_(element)
-        , walker_(walker)
-    {
-    }
+    ComElement(IUIAutomationElement* element, IUIAutomationTreeWalker* walker) : element_(element), walker_(walker) {}
     ComElement(const ComElement&) = delete;
     ComElement& operator=(const ComElement&) = delete;
     ~ComElement() override
@@ -58,10 +54,7 @@ private:
 
 class ComClient final : public Client {
 public:
-    explicit ComClient(IUIAutomation* automation)
-        : automation_(automation)
-    {
-    }
+    explicit ComClient(IUIAutomation* automation) : automation_(automation) {}
     ComClient(const ComClient&) = delete;
     ComClient& operator=(const ComClient&) = delete;
     ~ComClient() override { automation_->Release(); }

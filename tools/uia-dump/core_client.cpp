@@ -11,11 +11,7 @@ constexpr int kAutomationElementModeFull = 0x1;
 class NodeElement final : public Element {
 public:
     // Takes over the node.
-    NodeElement(const CoreApi& api, HUIANODE node)
-        : api_(api)
-        , node_(node)
-    {
-    }
+    NodeElement(const CoreApi& api, HUIANODE node) : api_(api), node_(node) {}
     NodeElement(const NodeElement&) = delete;
     NodeElement& operator=(const NodeElement&) = delete;
     ~NodeElement() override { api_.nodeRelease(node_); }
@@ -32,10 +28,7 @@ public:
     {
         return step(NavigateDirection_NextSibling, result);
     }
-    std::unique_ptr<Element> parent(HRESULT& result) const override
-    {
-        return step(NavigateDirection_Parent, result);
-    }
+    std::unique_ptr<Element> parent(HRESULT& result) const override { return step(NavigateDirection_Parent, result); }
 
 private:
     // The raw view (every element), asking for no properties: the node alone comes back, in
@@ -73,10 +66,7 @@ private:
 
 class CoreClient final : public Client {
 public:
-    explicit CoreClient(const CoreApi& api)
-        : api_(api)
-    {
-    }
+    explicit CoreClient(const CoreApi& api) : api_(api) {}
 
     std::unique_ptr<Element> elementFromWindow(HWND window, HRESULT& result) const override
     {

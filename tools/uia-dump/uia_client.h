@@ -44,7 +44,8 @@ struct IUIAutomationElementArray : IUnknown {
 };
 
 struct IUIAutomationTreeWalker : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE GetParentElement(IUIAutomationElement* element, IUIAutomationElement** parent) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetParentElement(IUIAutomationElement* element,
+                                                       IUIAutomationElement** parent) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetFirstChildElement(IUIAutomationElement* element,
                                                            IUIAutomationElement** first) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetLastChildElement(IUIAutomationElement* element,

@@ -36,8 +36,9 @@ struct UiaCacheRequest {
 struct CoreApi {
     HRESULT(WINAPI* nodeFromHandle)(HWND window, HUIANODE* node) = nullptr;
     HRESULT(WINAPI* getPropertyValue)(HUIANODE node, int propertyId, VARIANT* value) = nullptr;
-    HRESULT(WINAPI* navigate)(HUIANODE node, NavigateDirection direction, UiaCondition* condition,
-                              UiaCacheRequest* request, SAFEARRAY** requestedData, BSTR* treeStructure) = nullptr;
+    HRESULT(WINAPI* navigate)
+    (HUIANODE node, NavigateDirection direction, UiaCondition* condition, UiaCacheRequest* request,
+     SAFEARRAY** requestedData, BSTR* treeStructure) = nullptr;
     HRESULT(WINAPI* nodeFromVariant)(VARIANT* value, HUIANODE* node) = nullptr;
     BOOL(WINAPI* nodeRelease)(HUIANODE node) = nullptr;
 

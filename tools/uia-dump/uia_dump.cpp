@@ -103,8 +103,8 @@ std::string windowLine(HWND window)
 {
     char handle[32];
     std::snprintf(handle, sizeof handle, "%p", static_cast<void*>(window));
-    return std::string("hwnd ") + handle + " class=" + uia::quoted(uia::utf8(windowClass(window))) +
-           " title=" + uia::quoted(uia::utf8(windowText(window))) + (window == GetForegroundWindow() ? " foreground" : "");
+    return std::string("hwnd ") + handle + " class=" + uia::quoted(uia::utf8(windowClass(window))) + " title="
+           + uia::quoted(uia::utf8(windowText(window))) + (window == GetForegroundWindow() ? " foreground" : "");
 }
 
 int listWindows()
@@ -119,9 +119,9 @@ int listWindows()
 void probeProvider(HWND window)
 {
     DWORD_PTR answer = 0;
-    const LRESULT sent =
-        SendMessageTimeoutW(window, WM_GETOBJECT, 0, kUiaRootObjectId, SMTO_ABORTIFHUNG, 5000, &answer);
-    print(0, !sent     ? "WM_GETOBJECT(UiaRootObjectId): no answer within 5 s"
+    const LRESULT sent = SendMessageTimeoutW(window, WM_GETOBJECT, 0, kUiaRootObjectId, SMTO_ABORTIFHUNG, 5000,
+                                             &answer);
+    print(0, !sent    ? "WM_GETOBJECT(UiaRootObjectId): no answer within 5 s"
              : answer ? "WM_GETOBJECT(UiaRootObjectId): the window returns a provider"
                       : "WM_GETOBJECT(UiaRootObjectId): no provider of its own");
 }
@@ -215,8 +215,9 @@ std::unique_ptr<uia::Client> makeClient(const std::string& api)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: uia_dump [--api com|core] windows | window TITLE-PREFIX | tree TITLE-PREFIX | focus TITLE-PREFIX\n");
+    std::fprintf(
+        stderr,
+        "usage: uia_dump [--api com|core] windows | window TITLE-PREFIX | tree TITLE-PREFIX | focus TITLE-PREFIX\n");
     return 2;
 }
 
@@ -250,7 +251,10 @@ int main()
     using Dump = int (*)(const uia::Client&, const char*);
     Dump dump = nullptr;
     if (args.size() == 2)
-        dump = args[0] == "window" ? dumpWindow : args[0] == "tree" ? dumpTree : args[0] == "focus" ? dumpFocus : nullptr;
+        dump = args[0] == "window"  ? dumpWindow
+               : args[0] == "tree"  ? dumpTree
+               : args[0] == "focus" ? dumpFocus
+                                    : nullptr;
     if (!dump)
         return usage();
 

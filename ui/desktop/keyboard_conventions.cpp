@@ -84,8 +84,8 @@ private:
     void expectKeyboardMenu()
     {
         keyboardMenuExpected_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { keyboardMenuExpected_ = false; }, Qt::QueuedConnection);
+        const auto endExpectation = [this] { keyboardMenuExpected_ = false; };
+        QMetaObject::invokeMethod(this, endExpectation, Qt::QueuedConnection);
     }
 
     // Once the menu is shown and laid out, unless something chose an item already.

@@ -22,9 +22,9 @@ constexpr std::array<const char*, 4> kStatusAfterStepButton{
 
 // Both languages thank in English, and the questionnaire menu speaks English in both.
 constexpr char kStatusAfterResultsButton[] = "Thank You For Using Velmora Personal Analysis 1";
-constexpr std::array<const char*, 4> kStatusAfterStepMenu{
-    "Click Step 2 to Continue", "Click Step 3 to Continue", "Click Step 4 to Continue",
-    "Click button Step 5 - Results to Continue"};
+constexpr std::array<const char*, 4> kStatusAfterStepMenu{"Click Step 2 to Continue", "Click Step 3 to Continue",
+                                                          "Click Step 4 to Continue",
+                                                          "Click button Step 5 - Results to Continue"};
 constexpr char kStatusAfterResultsMenu[] = "Thank You For Using Velmora Personality Analysis 2";
 
 QString translated(const char* text)
@@ -46,8 +46,7 @@ void styleWelcomeLabel(QLabel& label)
 
 } // namespace
 
-MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent)
-    : FormWindow(parent), language_(language), P2_(P2)
+MainWindow::MainWindow(Language language, AInt& P2, QWidget* parent) : FormWindow(parent), language_(language), P2_(P2)
 {
     build({kMainWindowClass.in(language), language, ":/pictures/main.jpg"}, [this]() -> QWidget& {
         status_ = statusInItsLanguage();

@@ -11,7 +11,7 @@
 
 namespace Ui {
 class MainWindow;
-}
+} // namespace Ui
 
 namespace velmora::ui {
 

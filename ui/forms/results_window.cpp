@@ -6,8 +6,7 @@
 
 namespace velmora::ui {
 
-ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent)
-    : FormWindow(parent)
+ResultsWindow::ResultsWindow(const AInt& P2, QWidget* parent) : FormWindow(parent)
 {
     build({kResultsWindowClass.english, Language::English, ":/pictures/results.jpg"}, [this, &P2]() -> QWidget& {
         connect(ui_->Button1, &QPushButton::clicked, this, &ResultsWindow::Button1Click);

@@ -7,7 +7,7 @@
 
 namespace Ui {
 class ResultsWindow;
-}
+} // namespace Ui
 
 namespace velmora::ui {
 

@@ -10,8 +10,7 @@
 
 namespace velmora::ui {
 
-StartWindow::StartWindow(AInt& P2, QWidget* parent)
-    : FormWindow(parent), P2_(P2)
+StartWindow::StartWindow(AInt& P2, QWidget* parent) : FormWindow(parent), P2_(P2)
 {
     const WindowDesign design{kStartWindowClass.english, Language::English, ":/pictures/start.jpg",
                               QString::fromLatin1(kVersion)};

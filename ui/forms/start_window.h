@@ -7,7 +7,7 @@
 
 namespace Ui {
 class StartWindow;
-}
+} // namespace Ui
 
 namespace velmora::ui {
 

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace Ui {
 class StepWindow;
-}
+} // namespace Ui
 
 namespace velmora::ui {
 

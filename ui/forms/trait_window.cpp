@@ -13,8 +13,7 @@
 
 namespace velmora::ui {
 
-TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent)
-    : FormWindow(parent), P2_(P2)
+TraitWindow::TraitWindow(Language language, AInt& P2, QWidget* parent) : FormWindow(parent), P2_(P2)
 {
     const WindowDesign design{kTraitWindowClass.in(language), language, ":/pictures/trait.jpg",
                               QString::fromLatin1(kVersion)};

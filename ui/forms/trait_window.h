@@ -12,7 +12,7 @@ class QButtonGroup;
 
 namespace Ui {
 class TraitWindow;
-}
+} // namespace Ui
 
 namespace velmora::ui {
 

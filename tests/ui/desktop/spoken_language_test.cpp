@@ -82,9 +82,9 @@ QSet<QString> sharedOnPurpose(const WindowKind& spanish, const WindowKind& engli
     }
     for (int row = 1; row <= 9; ++row) {
         if (const auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(row)))
-            shared.insert(QStringLiteral("%1, %2").arg(QLatin1String(test_support::kRowLetters.at(
-                                                                static_cast<std::size_t>(row - 1))),
-                                                            field->text().trimmed()));
+            shared.insert(QStringLiteral("%1, %2").arg(
+                QLatin1String(test_support::kRowLetters.at(static_cast<std::size_t>(row - 1))),
+                field->text().trimmed()));
     }
     return shared;
 }

@@ -3,21 +3,19 @@
 #include "expected_answers.h"
 #include "gui_test_support.h"
 
-
 namespace velmora::ui::gui_test {
 namespace {
 
 // The steps are answered in order: the nth opens the main window's language's step n window.
 struct StepAnswer {
-    const char* button;       // main window button of the step
-    std::vector<int> ticked;  // rows to tick
+    const char* button;      // main window button of the step
+    std::vector<int> ticked; // rows to tick
 };
 
 // The pole that the ticked rows imply, read from the descriptors the window shows.
 std::int32_t poleOfTickedDescriptors(QWidget* window, Language language, int step)
 {
-    return test_support::polePickedByTicks(*window, test_support::readShownTexts(*window), language, step)
-        .value_or(-1);
+    return test_support::polePickedByTicks(*window, test_support::readShownTexts(*window), language, step).value_or(-1);
 }
 
 class QuestionnaireFlowTest : public GuiTest {

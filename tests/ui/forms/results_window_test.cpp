@@ -38,9 +38,10 @@ TEST_P(ResultsForRecord, ShowsMemo1ThenTheWholeReportOfTheAnswers)
     EXPECT_EQ(memoLines(*openResults()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePerTemperament, ResultsForRecord, ::testing::Values(
-    GoldenRecord{"ESTJ", AInt{}}, GoldenRecord{"ENFJ", AInt{{0, 1, 1, 0}}}, GoldenRecord{"ISFP", AInt{{1, 0, 1, 1}}},
-    GoldenRecord{"ENTP", AInt{{0, 1, 0, 1}}}));
+INSTANTIATE_TEST_SUITE_P(OnePerTemperament, ResultsForRecord,
+                         ::testing::Values(GoldenRecord{"ESTJ", AInt{}}, GoldenRecord{"ENFJ", AInt{{0, 1, 1, 0}}},
+                                           GoldenRecord{"ISFP", AInt{{1, 0, 1, 1}}},
+                                           GoldenRecord{"ENTP", AInt{{0, 1, 0, 1}}}));
 
 TEST_F(ResultsWindowTest, AnOpenReportKeepsTheAnswersOfItsOpening)
 {

@@ -103,8 +103,7 @@ TEST_P(EveryWindow, EveryControlCarriesTheLanguageOfItsWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(test_support::everyWindowKind()),
-                         kindName);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EveryWindow, ::testing::ValuesIn(test_support::everyWindowKind()), kindName);
 
 class MainWindowForScreenReaders : public GuiTest, public ::testing::WithParamInterface<Language> {};
 

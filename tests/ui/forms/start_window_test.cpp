@@ -100,7 +100,10 @@ TEST_F(StartWindowTest, ClosingItEndsTheRunEvenWithOtherWindowsOpen)
     QTimer failsafe;
     failsafe.setSingleShot(true);
     bool timedOut = false;
-    QObject::connect(&failsafe, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(99); });
+    QObject::connect(&failsafe, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(99);
+    });
     failsafe.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(timedOut);

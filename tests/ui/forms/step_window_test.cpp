@@ -49,8 +49,8 @@ TEST_P(EveryStepWindow, ShowsNineDifferentDescriptorsAlternatingPoles)
         std::set<int> shown;
         for (int row = 1; row <= 9; ++row) {
             const QString text = field(window, row)->text();
-            const test_support::GoldenDescriptor* descriptor =
-                test_support::goldenDescriptorOf(kind.language, kind.step, text.toStdString());
+            const test_support::GoldenDescriptor* descriptor = test_support::goldenDescriptorOf(
+                kind.language, kind.step, text.toStdString());
             ASSERT_NE(descriptor, nullptr) << "row " << row << " shows " << text.toStdString();
             EXPECT_EQ(descriptor->pole, row % 2 == 1 ? 0 : 1) << "row " << row;
             shown.insert(descriptor->number);
@@ -90,8 +90,8 @@ TEST_P(EveryStepWindow, AScreenReaderHearsEachTickBoxAsItsRowLetterAndDescriptor
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box(window, row));
         ASSERT_NE(reader, nullptr);
         const QString heard = reader->text(QAccessible::Name);
-        const test_support::GoldenDescriptor* shown =
-            test_support::goldenDescriptorOf(kind.language, kind.step, field(window, row)->text().toStdString());
+        const test_support::GoldenDescriptor* shown = test_support::goldenDescriptorOf(
+            kind.language, kind.step, field(window, row)->text().toStdString());
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(heard.startsWith(QLatin1String(test_support::kRowLetters.at(static_cast<std::size_t>(row - 1)))))
             << heard.toStdString();

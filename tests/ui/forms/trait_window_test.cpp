@@ -40,8 +40,7 @@ const Selection kSelections[] = {
     {"mixed, changed mind", {{1, 1}, {2, 0}, {2, 1}, {4, 0}}, AInt{{1, 1, 0, 0}}},
 };
 
-class TraitSelection : public TraitWindowTest,
-                       public ::testing::WithParamInterface<std::tuple<Language, Selection>> {};
+class TraitSelection : public TraitWindowTest, public ::testing::WithParamInterface<std::tuple<Language, Selection>> {};
 
 TEST_P(TraitSelection, ProcessStoresEveryGroupAndOpensTheirReport)
 {

@@ -50,8 +50,7 @@ std::string describeFont(const QFont& font)
 void expectFits(const QString& caption, const QFont& font, int room, const QString& name)
 {
     const int width = QFontMetrics(font).horizontalAdvance(caption);
-    EXPECT_LE(width, room) << name.toStdString() << " \"" << caption.toStdString() << "\" in "
-                           << describeFont(font);
+    EXPECT_LE(width, room) << name.toStdString() << " \"" << caption.toStdString() << "\" in " << describeFont(font);
 }
 
 class CaptionFitTest : public GuiTest, public ::testing::WithParamInterface<WindowKind> {};

@@ -23,8 +23,8 @@ QRect availableAreaFor(QPoint designedPosition)
 
 std::string describe(const QRect& r)
 {
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
-           std::to_string(r.y()) + ")";
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", "
+           + std::to_string(r.y()) + ")";
 }
 
 // Along one axis: the frame [start, start + length) against the area; `wanted` is where
