@@ -30,7 +30,7 @@ done <<<"$drawn"
 
 # Each window's own tests.
 for form in "$root"/ui/forms/*_window.ui; do
-    test_file="windows/$(basename "$form" .ui)_test.cpp"
+    test_file="forms/$(basename "$form" .ui)_test.cpp"
     grep -qE "^ *$test_file\$" "$root/tests/ui/CMakeLists.txt" ||
         fail "ui/forms/$(basename "$form"): no tests/ui/$test_file in tests/ui/CMakeLists.txt"
 done
