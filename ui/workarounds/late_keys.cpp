@@ -7,9 +7,12 @@
 // Seen on: Qt 6.4.2 with Orca 43.1 (Debian 12). Orca 48.1 (Debian 13) reads the keys from
 // the X server itself and registers no key listener the registry waits for, so there the
 // registry answers at once and no key comes back after a popup has opened.
-// Can go: once Qt's bridge hands keys on as they come; tests/ui/workarounds/late_keys_test.cpp
-// hands a key back late as the bridge does, and tools/check-screen-reader.sh opens the menus
-// by Alt+letter with Orca 43 listening.
+// Upstream: none found in Qt's bug tracker or GNOME's Orca issues.
+// Version check: none; every Qt version tried hands a window's keys to the open popup.
+// Can go: once Qt hands a key posted to a window to that window, popup or not (the canary
+// QtsOwnKeyRouting.StillHandsAWindowsLateKeyToTheOpenPopup in
+// tests/ui/workarounds/late_keys_test.cpp fails that day); tools/check-screen-reader.sh opens
+// the menus by Alt+letter with Orca 43 listening.
 #include "ui/workarounds/late_keys.h"
 
 #include <QApplication>
@@ -59,6 +62,16 @@ protected:
 void deliverLateKeysWhereTheyWerePressed(QApplication& app)
 {
     app.installEventFilter(new LateKeys(&app));
+}
+
+void stopDeliveringLateKeys(QApplication& app)
+{
+    // By its type: the filter has no meta-object of its own for findChildren to tell it by.
+    const QObjectList children = app.children();
+    for (QObject* child : children) {
+        if (dynamic_cast<LateKeys*>(child) != nullptr)
+            delete child; // a deleted object's filter is taken off with it
+    }
 }
 
 } // namespace velmora::ui

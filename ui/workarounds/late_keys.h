@@ -11,5 +11,7 @@ namespace velmora::ui {
 // after the File menu opened, so closed the menu it had just opened. Such a key goes to the
 // focused control of the window it was pressed in, as it does when no popup has opened.
 void deliverLateKeysWhereTheyWerePressed(QApplication& app);
+// Takes the delivery back, for a canary to see where Qt itself hands such a key.
+void stopDeliveringLateKeys(QApplication& app);
 
 } // namespace velmora::ui

@@ -1,5 +1,7 @@
 // Keys that Qt's AT-SPI bridge hands back late, after the screen reader answered: one pressed
 // before a menu opened goes where it was pressed, and the menu it opened stays open.
+#include "ui/workarounds/late_keys.h"
+
 #include "gui_test_support.h"
 #include "window_kinds.h"
 #include "window_oracle.h"
@@ -90,6 +92,47 @@ TEST_P(LateKeys, AKeyGoesWhereTheKeyboardWasWhenItWasPressed)
             statusLine->setFocus(Qt::TabFocusReason);
         }
     }
+}
+
+// The canary: with the delivery taken back, Qt itself hands a key posted to the window under
+// an open menu to the menu, which closes on Alt. The day this fails, Qt delivers such a key
+// where it was sent, and the delivery can go.
+class QtsOwnKeyRouting : public GuiTest {
+protected:
+    void stopDelivery()
+    {
+        stopDeliveringLateKeys(*qApp);
+        stopped_ = true;
+    }
+    void TearDown() override
+    {
+        if (stopped_)
+            deliverLateKeysWhereTheyWerePressed(*qApp);
+        GuiTest::TearDown();
+    }
+
+private:
+    bool stopped_ = false;
+};
+
+TEST_F(QtsOwnKeyRouting, StillHandsAWindowsLateKeyToTheOpenPopup)
+{
+    const WindowKind kind = test_support::windowKindsIn(WindowRole::Main).front();
+    auto* window = qobject_cast<QMainWindow*>(test_support::openWindowOf(kind, P2));
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    const test_support::ExpectedMenuKey menuKey = test_support::expectedMenuKeys(kind).front();
+    QTest::keyClick(window, QChar::fromLatin1(menuKey.keys.back()).toLower().toLatin1(), Qt::AltModifier);
+    auto* menu = control<QMenu>(window, QString::fromStdString(menuKey.menu));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "Alt and its letter opened no menu";
+    stopDelivery();
+
+    handBackLate(*window->windowHandle(), Qt::Key_Alt);
+
+    EXPECT_FALSE(menu->isVisible()) << "Qt now hands a late key to the window it was posted to";
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LateKeys, ::testing::ValuesIn(test_support::windowKindsIn(WindowRole::Main)),
