@@ -14,7 +14,10 @@ git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-archive.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-tree=$(git -C "$root" stash create)
+# stash create says nothing and fails where the index's file times are stale (a tree copied
+# over its checkout, as the Debian roots' is): refreshed first, as git status would.
+git -C "$root" update-index -q --refresh >/dev/null || true
+tree=$(git -C "$root" stash create) || { echo "git stash create failed in $root" >&2; exit 1; }
 git -C "$root" archive --prefix=velmora/ "${tree:-HEAD}" | tar -x -C "$work"
 
 # What the build must find, worked out here with the real PATH and tools the build does not
