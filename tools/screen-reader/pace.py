@@ -1,0 +1,121 @@
+"""When the next key may be pressed. Orca's debug log is written through a buffer, so what Orca
+has done cannot be read from it as the walk goes. What can be seen is the accessibility bus:
+after a key the program sends its events, Orca asks the program about them and speaks. The next
+key waits until the bus has been quiet for a while, and then the program and Orca each answer a
+question, which each does only from its main loop, with no message from anyone else meanwhile.
+KEY_SECONDS bounds the wait of each key.
+
+The quiet spell is the whole margin against a program that is slow to open a window, or an Orca
+slow to ask about it, under load: both send nothing while they work, and answering a question
+would wait for that work only if the question arrived behind it. Half a second of quiet is over
+ten times the longest silence seen inside one key's exchange on an idle machine."""
+import threading
+import time
+
+from gi.repository import GLib
+
+import bus
+
+QUIET_SECONDS = 0.5
+FIRST_LOOK_SECONDS = 0.1  # the key's own events start to arrive within this on an idle machine
+
+
+class BusWatch:
+    """The time of the last message on the bus that is not the watch's own questions. It becomes
+    a monitor of every message (the bus's owner may); where the bus refuses, it hears the
+    signals alone, the events, and says so."""
+
+    def __init__(self, address):
+        self.last = time.monotonic()
+        self.lock = threading.Lock()
+        self.asker = bus.connect(address)
+        own = self.asker.get_unique_name()
+        self.monitor = bus.connect(address)
+
+        self.activations = 0
+
+        def heard(_connection, message, _incoming):
+            if own not in (message.get_sender(), message.get_destination()):
+                with self.lock:
+                    self.last = time.monotonic()
+                    if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
+                        self.activations += 1
+            return None  # a monitor must never answer what it overhears
+
+        try:
+            bus.call(self.monitor, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                     "org.freedesktop.DBus.Monitoring", "BecomeMonitor", GLib.Variant("(asu)", ([], 0)))
+            self.whole = True
+        except GLib.Error as error:
+            print(f"pacing hears the events alone: the bus refused a monitor ({error.message})")
+            bus.call(self.monitor, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                     "AddMatch", GLib.Variant("(s)", ("type='signal'",)))
+            self.whole = False
+        # Filters run on GDBus's own thread: no main loop is needed to hear.
+        self.monitor.add_filter(heard)
+
+    def activations_seen(self):
+        with self.lock:
+            return self.activations
+
+    def last_message(self):
+        with self.lock:
+            return self.last
+
+
+class Pacer:
+    def __init__(self, address, orca_name, key_seconds):
+        self.watch = BusWatch(address)
+        self.orca, self.key_seconds = orca_name, key_seconds
+        self.program = None
+        self.waits = []
+
+    def follow_program(self, pid, seconds):
+        """The program's connection, waited for after its start (None if it never came)."""
+        deadline = time.monotonic() + seconds
+        while self.program is None and time.monotonic() < deadline:
+            self.program = bus.connection_of(self.watch.asker, pid)
+            if self.program is None:
+                time.sleep(0.1)
+        return self.program
+
+    def wait_for_a_window(self, activations_before, seconds):
+        """Waits until a window has been activated since the count was taken (a program that has
+        started shows its first window), at most SECONDS."""
+        deadline = time.monotonic() + seconds
+        while self.watch.activations_seen() <= activations_before and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+    def settle(self, since, bound=None):
+        """Waits from `since` (when the key was pressed) until all is quiet, at most KEY_SECONDS
+        (or BOUND): quiet for a while, then the program and Orca answer, then quiet for as long
+        again. The second spell is for what an answer does not wait for: a window the program
+        has shown is activated by the window manager, and announced, after its main loop is free."""
+        deadline = since + (bound or self.key_seconds)
+        time.sleep(FIRST_LOOK_SECONDS)
+        while time.monotonic() < deadline:
+            quiet_from, now = self.watch.last_message() + QUIET_SECONDS, time.monotonic()
+            if now < quiet_from:
+                time.sleep(max(0.0, min(quiet_from, deadline) - now))
+                continue
+            asked = time.monotonic()
+            if not self.everyone_answers(deadline):
+                continue
+            time.sleep(max(0.0, min(QUIET_SECONDS, deadline - time.monotonic())))
+            if self.watch.last_message() < asked:
+                break
+        self.waits.append(time.monotonic() - since)
+
+    def everyone_answers(self, deadline):
+        for name in (self.program, self.orca):
+            if name is not None and not bus.answers(self.watch.asker, name, (deadline - time.monotonic()) * 1000):
+                return False
+        return True
+
+    def account(self):
+        if not self.waits:
+            return "no keys"
+        bounded = sum(1 for wait in self.waits if wait >= self.key_seconds)
+        return (f"{len(self.waits)} waits, {sum(self.waits) / len(self.waits):.2f} s on average, "
+                f"{max(self.waits):.2f} s the longest, {bounded} at the bound of {self.key_seconds:g} s"
+                f"{'' if self.watch.whole else ' (events alone)'}")

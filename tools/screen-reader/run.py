@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""What a blind user hears: the screen-reader check's runner (tools/check-screen-reader.sh starts
+it, after installing what it needs). Starts a private X server (Xvfb) and, inside a private D-Bus
+session, for each walk of walk.py: a window manager (openbox), Debian's Orca with speech on and
+the program; presses the walk's keys (xdotool), reads what Orca said from its debug log and
+prints it under each key, then the walk's checks. Exits 1 when a check fails, 2 when the program
+or the record of the design is missing.
+
+    run.py PROGRAM WINDOW-ORACLE            (run.py --in-session WORK PROGRAM: inside the session)
+
+Knobs, from the environment: KEY_SECONDS (the longest a key waits, 2), ORCA_READY_SECONDS (60),
+SYNTHESISER=1 (Speech Dispatcher's default synthesiser speaks), ORCA_LOG=FILE (Orca's debug log
+of the first walk kept there, of the keys' walk in FILE.keys)."""
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import walk_runner
+
+
+def start_xvfb(work):
+    """Xvfb picks a free display itself and writes its number to the descriptor it is given.
+    -noreset: the server stays as it is when its last client goes (each walk's window manager and
+    program), rather than starting over under the next walk's first keys."""
+    reading, writing = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset"], pass_fds=[writing], stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(work, "xvfb.log"), "w"))
+    os.close(writing)
+    ready, _, _ = select.select([reading], [], [], 10)
+    display = os.read(reading, 64).decode().strip() if ready else ""
+    os.close(reading)
+    if not display:
+        print("Xvfb did not start:", file=sys.stderr)
+        sys.stderr.write(open(os.path.join(work, "xvfb.log")).read())
+        xvfb.kill()
+        sys.exit(1)
+    return xvfb, ":" + display.splitlines()[0]
+
+
+def keep_orca_logs(work):
+    kept = os.environ.get("ORCA_LOG")
+    if not kept:
+        return
+    for log, to in ((os.path.join(work, "orca.log"), kept), (os.path.join(work, "keys", "orca.log"), kept + ".keys")):
+        if os.path.isfile(log):
+            shutil.copyfile(log, to)
+
+
+def outside(program, window_oracle):
+    work = tempfile.mkdtemp()
+    xvfb = None
+    try:
+        with open(os.path.join(work, "oracle"), "w") as oracle:
+            subprocess.run([window_oracle], stdout=oracle, check=True)
+        xvfb, display = start_xvfb(work)
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-u", os.path.abspath(__file__),
+                                    "--in-session", work, program], env=dict(os.environ, DISPLAY=display),
+                                   stdout=subprocess.PIPE, text=True, bufsize=1)
+        for line in session.stdout:
+            # The AT-SPI registry, started by the session bus, greets on the bus's output.
+            if not line.startswith("SpiRegistry daemon is running"):
+                sys.stdout.write(line)
+                sys.stdout.flush()
+        return session.wait()
+    finally:
+        if xvfb is not None:
+            xvfb.kill()
+            xvfb.wait()
+        keep_orca_logs(work)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main(arguments):
+    if arguments[:1] == ["--in-session"]:
+        return walk_runner.in_session(arguments[1], arguments[2])
+    return outside(os.path.realpath(arguments[0]), arguments[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
