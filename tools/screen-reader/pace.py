@@ -5,10 +5,11 @@ key waits until the bus has been quiet for a while, and then the program and Orc
 question, which each does only from its main loop, with no message from anyone else meanwhile.
 KEY_SECONDS bounds the wait of each key.
 
-The quiet spell is the whole margin against a program that is slow to open a window, or an Orca
+The quiet spells are the margin against a program that is slow to open a window, or an Orca
 slow to ask about it, under load: both send nothing while they work, and answering a question
-would wait for that work only if the question arrived behind it. Half a second of quiet is over
-ten times the longest silence seen inside one key's exchange on an idle machine."""
+would wait for that work only if the question arrived behind it. Each walk ends by saying the
+longest silence it saw inside one key's exchange, and how often a message came after the bus
+had seemed quiet: those say how near the walk came to pressing a key too early."""
 import threading
 import time
 
@@ -33,11 +34,15 @@ class BusWatch:
         self.monitor = bus.connect(address)
 
         self.activations = 0
+        self.key_pressed = self.longest_silence = 0.0
 
         def heard(_connection, message, _incoming):
             if own not in (message.get_sender(), message.get_destination()):
                 with self.lock:
-                    self.last = time.monotonic()
+                    now = time.monotonic()
+                    if self.last >= self.key_pressed:
+                        self.longest_silence = max(self.longest_silence, now - self.last)
+                    self.last = now
                     if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
                         self.activations += 1
             return None  # a monitor must never answer what it overhears
@@ -54,6 +59,12 @@ class BusWatch:
         # Filters run on GDBus's own thread: no main loop is needed to hear.
         self.monitor.add_filter(heard)
 
+    def new_key(self, pressed):
+        """Counts silences from this key's press on; returns the longest of the key before."""
+        with self.lock:
+            longest, self.longest_silence, self.key_pressed = self.longest_silence, 0.0, pressed
+            return longest
+
     def activations_seen(self):
         with self.lock:
             return self.activations
@@ -68,7 +79,7 @@ class Pacer:
         self.watch = BusWatch(address)
         self.orca, self.key_seconds = orca_name, key_seconds
         self.program = None
-        self.waits = []
+        self.waits, self.silences, self.late = [], [], 0
 
     def follow_program(self, pid, seconds):
         """The program's connection, waited for after its start (None if it never came)."""
@@ -92,6 +103,7 @@ class Pacer:
         again. The second spell is for what an answer does not wait for: a window the program
         has shown is activated by the window manager, and announced, after its main loop is free."""
         deadline = since + (bound or self.key_seconds)
+        self.watch.new_key(since)
         time.sleep(FIRST_LOOK_SECONDS)
         while time.monotonic() < deadline:
             quiet_from, now = self.watch.last_message() + QUIET_SECONDS, time.monotonic()
@@ -104,7 +116,9 @@ class Pacer:
             time.sleep(max(0.0, min(QUIET_SECONDS, deadline - time.monotonic())))
             if self.watch.last_message() < asked:
                 break
+            self.late += 1
         self.waits.append(time.monotonic() - since)
+        self.silences.append(self.watch.new_key(time.monotonic()))
 
     def everyone_answers(self, deadline):
         for name in (self.program, self.orca):
@@ -117,5 +131,7 @@ class Pacer:
             return "no keys"
         bounded = sum(1 for wait in self.waits if wait >= self.key_seconds)
         return (f"{len(self.waits)} waits, {sum(self.waits) / len(self.waits):.2f} s on average, "
-                f"{max(self.waits):.2f} s the longest, {bounded} at the bound of {self.key_seconds:g} s"
+                f"{max(self.waits):.2f} s the longest, {bounded} at the bound of {self.key_seconds:g} s; "
+                f"the longest silence inside a key's exchange {max(self.silences):.2f} s, "
+                f"{self.late} times a message after the bus seemed quiet"
                 f"{'' if self.watch.whole else ' (events alone)'}")
