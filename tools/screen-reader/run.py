@@ -12,13 +12,18 @@ Knobs, from the environment: KEY_SECONDS (the longest a key waits, 2), ORCA_READ
 SYNTHESISER=1 (Speech Dispatcher's default synthesiser speaks), ORCA_LOG=FILE (Orca's debug log
 of the first walk kept there, of the keys' walk in FILE.keys)."""
 import os
+import re
 import select
 import shutil
 import subprocess
 import sys
 import tempfile
 
-import walk_runner
+import judge
+import limits
+import walk
+from oracle import Oracle
+from walk_runner import Walk
 
 
 def start_xvfb(work):
@@ -74,9 +79,47 @@ def outside(program, window_oracle):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def orca_generation():
+    """What Orca says differs between its generations (43 on Debian 12, 48 on Debian 13): "43.1",
+    or "Orca version 48.1, AT-SPI2 version: 2.56.2"."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    return int(re.search(r"[0-9]+\.[0-9]+", version).group().split(".")[0])
+
+
+def in_session(work, program):
+    oracle = Oracle(open(os.path.join(work, "oracle")).read())
+    orca_major = orca_generation()
+    print(f"Orca {orca_major}")
+    for limit in limits.expected_limits(orca_major):
+        print(limit)
+    os.environ.update(HOME=os.path.join(work, "home"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
+                      XDG_CONFIG_HOME=os.path.join(work, "home", ".config"))
+    os.makedirs(os.environ["HOME"], exist_ok=True)
+    os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    os.chmod(os.environ["XDG_RUNTIME_DIR"], 0o700)
+    failures = 0
+    for number, (title, steps, checks_title, rows) in enumerate(walk.WALKS):
+        folder = work if number == 0 else os.path.join(work, "keys")
+        os.makedirs(folder, exist_ok=True)
+        this = Walk(folder, "" if number == 0 else "-keys", oracle, program)
+        this.run(steps)
+        heard = this.heard()
+        if title:
+            print(title)
+        for line in heard.heard:
+            print(line)
+        if this.tree or any(step[0] == "probe" for step in steps):
+            print("--- What AT-SPI showed")
+            for line in this.tree:
+                print(line)
+        print(checks_title)
+        failures += judge.check_walk(heard, oracle, rows, orca_major, judge.notes_by_part(steps, oracle))
+    return 1 if failures else 0
+
+
 def main(arguments):
     if arguments[:1] == ["--in-session"]:
-        return walk_runner.in_session(arguments[1], arguments[2])
+        return in_session(arguments[1], arguments[2])
     return outside(os.path.realpath(arguments[0]), arguments[1])
 
 

@@ -1,27 +1,17 @@
-"""Inside the private D-Bus session: each walk of walk.py pressed, heard and checked."""
+"""One walk of walk.py inside the private D-Bus session: its keys pressed and what Orca said read."""
 import os
-import re
 import subprocess
 import sys
 import time
 
 import bus
 import checks
-import limits
 import orca_log
 import session
-import walk
-from oracle import Oracle, bindings
+from oracle import bindings
 from pace import Pacer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def orca_generation():
-    """What Orca says differs between its generations (43 on Debian 12, 48 on Debian 13): "43.1",
-    or "Orca version 48.1, AT-SPI2 version: 2.56.2"."""
-    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    return int(re.search(r"[0-9]+\.[0-9]+", version).group().split(".")[0])
 
 
 class Walk:
@@ -29,7 +19,7 @@ class Walk:
 
     def __init__(self, folder, logs_suffix, oracle, program):
         self.folder, self.suffix, self.oracle, self.program = folder, logs_suffix, oracle, program
-        self.notes, self.tree, self.names = [], [], None
+        self.notes, self.tree, self.names, self.program_pid = [], [], None, None
         self.key_seconds = float(os.environ.get("KEY_SECONDS") or 2)
         self.orca_log = os.path.join(folder, "orca.log")
 
@@ -106,63 +96,3 @@ class Walk:
         return checks.Heard(spoken=[line for _, line in said],
                             heard=orca_log.in_time_order(self.notes, said, languages),
                             walk=orca_log.in_time_order(self.notes, said), tree=self.tree)
-
-
-def check_walk(heard, oracle, rows_by_parts, orca_major, walk_notes):
-    failures = 0
-    for parts, rows in rows_by_parts:
-        for part in parts:
-            names = bindings(oracle, part)
-            for row in rows:
-                if not checks.applies(row, orca_major):
-                    continue
-                if "note" in row and row["note"].format(**names) not in walk_notes[part]:
-                    print(f"walk.py: the check \"{row['check']}\" follows a key the walk does not press: "
-                          f"\"{row['note'].format(**names)}\"", file=sys.stderr)
-                    sys.exit(2)
-                for line in checks.check(row, heard, names):
-                    print(line)
-                    failures += not line.startswith("ok: ")
-    return failures
-
-
-def notes_by_part(walk_steps, oracle):
-    """The key notes of each part of the walk, as its checks name them."""
-    notes, names, part = {}, None, None
-    for step in walk_steps:
-        if step[0] == "part":
-            part, names = step[1], bindings(oracle, step[1])
-        elif len(step) == 3 and isinstance(step[1], int) and part is not None:
-            notes.setdefault(part, set()).add(step[2].format(**names))
-    return notes
-
-
-def in_session(work, program):
-    oracle = Oracle(open(os.path.join(work, "oracle")).read())
-    orca_major = orca_generation()
-    print(f"Orca {orca_major}")
-    for limit in limits.expected_limits(orca_major):
-        print(limit)
-    os.environ.update(HOME=os.path.join(work, "home"), XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
-                      XDG_CONFIG_HOME=os.path.join(work, "home", ".config"))
-    os.makedirs(os.environ["HOME"], exist_ok=True)
-    os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    os.chmod(os.environ["XDG_RUNTIME_DIR"], 0o700)
-    failures = 0
-    for number, (title, steps, checks_title, rows) in enumerate(walk.WALKS):
-        folder = work if number == 0 else os.path.join(work, "keys")
-        os.makedirs(folder, exist_ok=True)
-        this = Walk(folder, "" if number == 0 else "-keys", oracle, program)
-        this.run(steps)
-        heard = this.heard()
-        if title:
-            print(title)
-        for line in heard.heard:
-            print(line)
-        if this.tree or any(step[0] == "probe" for step in steps):
-            print("--- What AT-SPI showed")
-            for line in this.tree:
-                print(line)
-        print(checks_title)
-        failures += check_walk(heard, oracle, rows, orca_major, notes_by_part(steps, oracle))
-    return 1 if failures else 0
