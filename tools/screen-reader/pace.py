@@ -8,8 +8,9 @@ KEY_SECONDS bounds the wait of each key.
 The quiet spells are the margin against a program that is slow to open a window, or an Orca
 slow to ask about it, under load: both send nothing while they work, and answering a question
 would wait for that work only if the question arrived behind it. Each walk ends by saying the
-longest silence it saw inside one key's exchange, and how often a message came after the bus
-had seemed quiet: those say how near the walk came to pressing a key too early."""
+longest it saw from a key to the key's first message and the longest silence inside one key's
+exchange, and how often a message came after the bus had seemed quiet: those say how near the
+walk came to pressing a key too early."""
 import threading
 import time
 
@@ -34,7 +35,7 @@ class BusWatch:
         self.monitor = bus.connect(address)
 
         self.activations = 0
-        self.key_pressed = self.longest_silence = 0.0
+        self.key_pressed = self.longest_silence = self.to_first = 0.0
 
         def heard(_connection, message, _incoming):
             if own not in (message.get_sender(), message.get_destination()):
@@ -42,6 +43,8 @@ class BusWatch:
                     now = time.monotonic()
                     if self.last >= self.key_pressed:
                         self.longest_silence = max(self.longest_silence, now - self.last)
+                    else:
+                        self.to_first = now - self.key_pressed
                     self.last = now
                     if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
                         self.activations += 1
@@ -60,10 +63,16 @@ class BusWatch:
         self.monitor.add_filter(heard)
 
     def new_key(self, pressed):
-        """Counts silences from this key's press on; returns the longest of the key before."""
+        """Counts from this key's press on; returns, of the key before, the longest silence inside
+        its exchange and the time from it to its first message."""
         with self.lock:
-            longest, self.longest_silence, self.key_pressed = self.longest_silence, 0.0, pressed
-            return longest
+            before = (self.longest_silence, self.to_first)
+            self.longest_silence, self.to_first, self.key_pressed = 0.0, 0.0, pressed
+            return before
+
+    def close(self):
+        self.monitor.close_sync(None)
+        self.asker.close_sync(None)
 
     def activations_seen(self):
         with self.lock:
@@ -79,7 +88,7 @@ class Pacer:
         self.watch = BusWatch(address)
         self.orca, self.key_seconds = orca_name, key_seconds
         self.program = None
-        self.waits, self.silences, self.late = [], [], 0
+        self.waits, self.silences, self.to_first, self.late = [], [], [], 0
 
     def follow_program(self, pid, seconds):
         """The program's connection, waited for after its start (None if it never came)."""
@@ -118,7 +127,10 @@ class Pacer:
                 break
             self.late += 1
         self.waits.append(time.monotonic() - since)
-        self.silences.append(self.watch.new_key(time.monotonic()))
+        silence, to_first = self.watch.new_key(time.monotonic())
+        if bound is None:  # a key, not the program's start
+            self.silences.append(silence)
+            self.to_first.append(to_first)
 
     def everyone_answers(self, deadline):
         for name in (self.program, self.orca):
@@ -132,6 +144,7 @@ class Pacer:
         bounded = sum(1 for wait in self.waits if wait >= self.key_seconds)
         return (f"{len(self.waits)} waits, {sum(self.waits) / len(self.waits):.2f} s on average, "
                 f"{max(self.waits):.2f} s the longest, {bounded} at the bound of {self.key_seconds:g} s; "
-                f"the longest silence inside a key's exchange {max(self.silences):.2f} s, "
+                f"the longest from a key to its first message {max(self.to_first) * 1000:.0f} ms, "
+                f"the longest silence inside a key's exchange {max(self.silences) * 1000:.0f} ms, "
                 f"{self.late} times a message after the bus seemed quiet"
                 f"{'' if self.watch.whole else ' (events alone)'}")

@@ -15,6 +15,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -56,6 +57,8 @@ def keep_orca_logs(work):
 
 
 def outside(program, window_oracle):
+    # Ended from outside (CI's time limit, a user's kill), the X server and the folder go too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     work = tempfile.mkdtemp()
     xvfb = None
     try:

@@ -46,6 +46,7 @@ class Walk:
             pacer.settle(time.monotonic())
             print(f"{self.suffix.strip('-') or 'first'} walk: {time.monotonic() - started:.0f} s, {pacer.account()}",
                   file=sys.stderr)
+            pacer.watch.close()
             session.flush_orca_log(self.orca_log)
         finally:
             session.stop(program)
