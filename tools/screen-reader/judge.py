@@ -1,34 +1,36 @@
 """The checks of walk.py's table held against what a walk heard, each verdict printed."""
-import sys
-
 import checks
 from oracle import bindings
 
 
-def check_walk(heard, oracle, rows_by_parts, orca_major, walk_notes):
-    failures = 0
+def rows_of(rows_by_parts, oracle, orca_major):
+    """Each row this generation of Orca is checked on, with the names of its part."""
     for parts, rows in rows_by_parts:
         for part in parts:
             names = bindings(oracle, part)
             for row in rows:
-                if not checks.applies(row, orca_major):
-                    continue
-                if "note" in row and row["note"].format(**names) not in walk_notes[part]:
-                    print(f"walk.py: the check \"{row['check']}\" follows a key the walk does not press: "
-                          f"\"{row['note'].format(**names)}\"", file=sys.stderr)
-                    sys.exit(2)
-                for line in checks.check(row, heard, names):
-                    print(line)
-                    failures += not line.startswith("ok: ")
+                if checks.applies(row, orca_major):
+                    yield row, names
+
+
+def check_walk(heard, oracle, rows_by_parts, orca_major):
+    failures = 0
+    for row, names in rows_of(rows_by_parts, oracle, orca_major):
+        for line in checks.check(row, heard, names):
+            print(line)
+            failures += not line.startswith("ok: ")
     return failures
 
 
-def notes_by_part(walk_steps, oracle):
-    """The key notes of each part of the walk, as its checks name them."""
-    notes, names, part = {}, None, None
+def keys_never_pressed(walk_steps, rows_by_parts, oracle, orca_major):
+    """The key notes the checks follow that the walk does not press, each "PART: NOTE": the table
+    is held to itself before any walk, so that a check cannot wait for a key that never comes."""
+    pressed, part = set(), None
     for step in walk_steps:
         if step[0] == "part":
             part, names = step[1], bindings(oracle, step[1])
-        elif len(step) == 3 and isinstance(step[1], int) and part is not None:
-            notes.setdefault(part, set()).add(step[2].format(**names))
-    return notes
+        elif len(step) == 3 and isinstance(step[1], int):
+            pressed.add((part, step[2].format(**names)))
+    followed = {(names["part"], row["note"].format(**names))
+                for row, names in rows_of(rows_by_parts, oracle, orca_major) if "note" in row}
+    return sorted(f"{part}: {note}" for part, note in followed - pressed)

@@ -100,6 +100,10 @@ def in_session(work, program):
     os.makedirs(os.environ["HOME"], exist_ok=True)
     os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     os.chmod(os.environ["XDG_RUNTIME_DIR"], 0o700)
+    for _, steps, _, rows in walk.WALKS:
+        for missing in judge.keys_never_pressed(steps, rows, oracle, orca_major):
+            print(f"walk.py: a check follows a key its walk never presses: {missing}", file=sys.stderr)
+            return 2
     failures = 0
     for number, (title, steps, checks_title, rows) in enumerate(walk.WALKS):
         folder = work if number == 0 else os.path.join(work, "keys")
@@ -116,7 +120,7 @@ def in_session(work, program):
             for line in this.tree:
                 print(line)
         print(checks_title)
-        failures += judge.check_walk(heard, oracle, rows, orca_major, judge.notes_by_part(steps, oracle))
+        failures += judge.check_walk(heard, oracle, rows, orca_major)
     return 1 if failures else 0
 
 
