@@ -11,14 +11,16 @@ would wait for that work only if the question arrived behind it. Each walk ends 
 longest it saw from a key to the key's first message and the longest silence inside one key's
 exchange, and how often a message came after the bus had seemed quiet: those say how near the
 walk came to pressing a key too early."""
+import sys
 import threading
 import time
 
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 import bus
 
 QUIET_SECONDS = 0.5
+REPLIES = (Gio.DBusMessageType.METHOD_RETURN, Gio.DBusMessageType.ERROR)
 FIRST_LOOK_SECONDS = 0.1  # the key's own events start to arrive within this on an idle machine
 
 
@@ -31,25 +33,24 @@ class BusWatch:
         self.last = time.monotonic()
         self.lock = threading.Lock()
         self.asker = bus.connect(address)
-        own = self.asker.get_unique_name()
         self.monitor = bus.connect(address)
-
+        own = (self.asker.get_unique_name(), self.monitor.get_unique_name())
         self.activations = 0
         self.key_pressed = self.longest_silence = self.to_first = 0.0
 
-        def heard(_connection, message, _incoming):
-            if own not in (message.get_sender(), message.get_destination()):
-                with self.lock:
-                    now = time.monotonic()
-                    if self.last >= self.key_pressed:
-                        self.longest_silence = max(self.longest_silence, now - self.last)
-                    else:
-                        self.to_first = now - self.key_pressed
-                    self.last = now
-                    if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
-                        self.activations += 1
-            return None  # a monitor must never answer what it overhears
+        def heard(_connection, message, incoming):
+            if not incoming:
+                return message  # the watch's own call to become a monitor
+            if message.get_destination() == own[1] and message.get_message_type() in REPLIES:
+                return message  # the answer to it
+            if not {message.get_sender(), message.get_destination()} & set(own):
+                self.overheard(message)
+            # A monitor must never answer what it overhears: the bus closes one that does.
+            return None
 
+        # Heard from before it becomes a monitor on, so that no call it overhears reaches GDBus,
+        # which would answer it. Filters run on GDBus's own thread: no main loop is needed.
+        self.monitor.add_filter(heard)
         try:
             bus.call(self.monitor, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                      "org.freedesktop.DBus.Monitoring", "BecomeMonitor", GLib.Variant("(asu)", ([], 0)))
@@ -59,8 +60,26 @@ class BusWatch:
             bus.call(self.monitor, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                      "AddMatch", GLib.Variant("(s)", ("type='signal'",)))
             self.whole = False
-        # Filters run on GDBus's own thread: no main loop is needed to hear.
-        self.monitor.add_filter(heard)
+
+    def overheard(self, message):
+        with self.lock:
+            now = time.monotonic()
+            if self.last >= self.key_pressed:
+                self.longest_silence = max(self.longest_silence, now - self.last)
+            else:
+                self.to_first = now - self.key_pressed
+            self.last = now
+            if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
+                self.activations += 1
+
+    def deaf(self):
+        """Whether the bus has closed the watch's connection: then nothing it hears can be trusted."""
+        return self.monitor.is_closed()
+
+    def close(self):
+        for connection in (self.monitor, self.asker):
+            if not connection.is_closed():
+                connection.close_sync(None)
 
     def new_key(self, pressed):
         """Counts from this key's press on; returns, of the key before, the longest silence inside
@@ -89,6 +108,7 @@ class Pacer:
         self.orca, self.key_seconds = orca_name, key_seconds
         self.program = None
         self.waits, self.silences, self.to_first, self.late = [], [], [], 0
+        self.deaf_told = False
 
     def follow_program(self, pid, seconds):
         """The program's connection, waited for after its start (None if it never came)."""
@@ -106,15 +126,28 @@ class Pacer:
         while self.watch.activations_seen() <= activations_before and time.monotonic() < deadline:
             time.sleep(0.05)
 
+    def key_is_pressed(self):
+        """Called just before a key is sent: counts its exchange from now on; returns the time."""
+        since = time.monotonic()
+        self.watch.new_key(since)
+        return since
+
     def settle(self, since, bound=None):
         """Waits from `since` (when the key was pressed) until all is quiet, at most KEY_SECONDS
         (or BOUND): quiet for a while, then the program and Orca answer, then quiet for as long
         again. The second spell is for what an answer does not wait for: a window the program
         has shown is activated by the window manager, and announced, after its main loop is free."""
         deadline = since + (bound or self.key_seconds)
-        self.watch.new_key(since)
         time.sleep(FIRST_LOOK_SECONDS)
         while time.monotonic() < deadline:
+            if self.watch.deaf():
+                # No longer told of the bus: the fixed wait this pacing replaced.
+                if not self.deaf_told:
+                    print("pacing: the bus closed the watch's connection; each key now waits KEY_SECONDS",
+                          file=sys.stderr)
+                    self.deaf_told = True
+                time.sleep(max(0.0, deadline - time.monotonic()))
+                break
             quiet_from, now = self.watch.last_message() + QUIET_SECONDS, time.monotonic()
             if now < quiet_from:
                 time.sleep(max(0.0, min(quiet_from, deadline) - now))

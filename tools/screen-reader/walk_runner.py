@@ -59,7 +59,7 @@ class Walk:
         if step[0] == "program":
             self.note(step[1])
             activations = pacer.watch.activations_seen()
-            since = time.monotonic()
+            since = pacer.key_is_pressed()
             program = subprocess.Popen([self.program], stdout=open(os.path.join(self.folder, "program.log"), "w"),
                                        stderr=subprocess.STDOUT)
             self.program_pid = program.pid
@@ -87,7 +87,7 @@ class Walk:
             key = self.oracle.designed(f"{format(self.names['main'])}.{key[5:]}.keys").lower()
         self.note(f"[{key}: {self.fill(what)}]")
         for _ in range(times):
-            since = time.monotonic()
+            since = pacer.key_is_pressed()
             session.press(key)
             pacer.settle(since)
 
