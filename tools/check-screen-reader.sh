@@ -191,8 +191,13 @@ flush_orca_log() { # DEBUG_LOG
 start_openbox() { # LOG: sets openbox_pid
     openbox >"$1" 2>&1 &
     openbox_pid=$!
+    local properties
     for _ in $(seq 100); do
-        obxprop --root 2>/dev/null | grep -q '^_NET_SUPPORTING_WM_CHECK' && return
+        # Read whole, not piped to grep -q: grep leaving at the first match ends obxprop with
+        # SIGPIPE once the root window's properties pass its 4 KiB buffer (the accessibility
+        # bus's, a toolkit's ...), and with pipefail that reads as no window manager.
+        properties=$(obxprop --root 2>/dev/null) || properties=
+        grep -q '^_NET_SUPPORTING_WM_CHECK' <<<"$properties" && return
         sleep 0.2
     done
     echo "openbox did not start:" >&2
