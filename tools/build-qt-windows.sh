@@ -171,7 +171,7 @@ collect_licences() {
     done
     cat > "$staging/qt/source.txt" <<SOURCE
 Qt $qt_version for Windows, built from Debian's qt6-base source package $version
-(apt-get source qt6-base=$version, or https://sources.debian.org/src/qt6-base/$version/)
+(apt-get source qt6-base=$version)
 as dpkg-source unpacks it, then patched (patch -p1) with $applied,
 built with MinGW-w64's GCC (posix threads) and CMake, configured with
   configure ${configure_line[*]}

@@ -6,6 +6,7 @@
 # key what Orca would have spoken, as its debug log records it, then checks it.
 #
 #   bash tools/check-screen-reader.sh [PROGRAM]     (default: build/app/velmora)
+#   bash tools/check-screen-reader.sh --install     installs what it needs, and walks nothing
 #
 # Works with Orca 43 (Debian 12) and Orca 48 (Debian 13); where the two generations say
 # different things, the checks say which they expect of which (orca --version).
@@ -27,13 +28,24 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# What the check needs from Debian's archive; --install installs it and walks nothing, so that
+# a user without root can walk afterwards.
+install_what_the_check_needs() {
+    bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
+    if [[ -n ${SYNTHESISER:-} ]]; then
+        bash "$here/install-deps.sh" speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    fi
+}
+if [[ ${1:-} == --install ]]; then
+    install_what_the_check_needs
+    exit
+fi
+
 program=$(realpath "${1:-build/app/velmora}")
 [[ -x $program ]] || { echo "no program at $program: build it first" >&2; exit 2; }
 window_oracle=${WINDOW_ORACLE:-$(dirname "$program")/../tests/support/window_oracle_dump}
 [[ -x $window_oracle ]] || { echo "no $window_oracle: build the target window_oracle_dump" >&2; exit 2; }
-bash "$here/install-deps.sh" xvfb openbox orca python3-pyatspi at-spi2-core dbus dbus-x11 xdotool
-if [[ -n ${SYNTHESISER:-} ]]; then
-    bash "$here/install-deps.sh" speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-fi
-# Debian's own Python, which python3-gi and python3-pyatspi are installed for.
-exec /usr/bin/python3 "$here/screen-reader/run.py" "$program" "$window_oracle"
+install_what_the_check_needs
+# Debian's own Python, which python3-gi and python3-pyatspi are installed for; -B: it leaves no
+# compiled files in the tree.
+exec /usr/bin/python3 -B "$here/screen-reader/run.py" "$program" "$window_oracle"

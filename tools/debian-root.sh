@@ -7,6 +7,8 @@
 #   debian_root_make RELEASE [INSTALL-DEPS ARGUMENTS...]   makes it (as root); the packages
 #                                                          named are installed after the sets
 #   debian_root_run COMMAND                                runs COMMAND with bash in /src inside
+#   debian_root_run_as_nobody COMMAND                      the same as the user nobody, in a
+#                                                          home of its own
 #   debian_root_workflows PRESET...                        runs those workflow presets inside,
 #                                                          each whatever the last gave
 #
@@ -34,6 +36,8 @@ debian_root_make() {
     mirror=$(apt_mirror) || return 1
     debian_root_release=$release
     debian_root=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-$release.XXXXXX")
+    # mktemp's folder is root's alone; inside, it is everyone's "/".
+    chmod 755 "$debian_root"
     trap debian_root_clean_up EXIT
     trap 'exit 130' INT TERM
 
@@ -84,6 +88,16 @@ debian_root_run() {
         bash -c "cd /src && $1"
 }
 
+# Orca runs once per user, and processes inside are seen from outside: a screen reader's walk
+# in the root as nobody goes beside one of root's on the machine rather than after it.
+debian_root_run_as_nobody() {
+    local home=/var/tmp/nobody
+    mkdir -p "$debian_root$home"
+    chown 65534:65534 "$debian_root$home"
+    chroot --userspec=65534:65534 "$debian_root" /usr/bin/env -i PATH=/usr/bin:/bin HOME="$home" \
+        TMPDIR="$home" LANG=C.UTF-8 bash -c "cd /src && $1"
+}
+
 debian_root_workflows() {
     local preset failed=()
     for preset in "$@"; do
@@ -123,7 +137,9 @@ debian_root_clean_up() {
         umount "${debian_root_mounts[i]}" 2>/dev/null || umount -l "${debian_root_mounts[i]}" || true
     done
     debian_root_mounts=()
-    if findmnt -rn -o TARGET | grep -q "^$debian_root"; then
+    # grep reads the whole list: leaving at the first match could end findmnt with SIGPIPE,
+    # which pipefail would read as nothing mounted.
+    if findmnt -rn -o TARGET | grep "^$debian_root" >/dev/null; then
         echo "something is still mounted under $debian_root; it is left there" >&2
     elif [[ ${KEEP_ROOT:-} == 1 ]]; then
         echo "the $debian_root_release root is kept in $debian_root"

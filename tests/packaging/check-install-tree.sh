@@ -50,7 +50,7 @@ if $expect_program; then
         rendered=$(MANWIDTH=80 man --warnings -l "$stage/$page" 2>"$stage/man.err") || fail "man cannot render $page"
         [[ ! -s "$stage/man.err" ]] || fail "man warns about $page: $(cat "$stage/man.err")"
         grep -q '^NAME' <<<"$rendered" || fail "$page renders without a NAME section"
-        zcat "$stage/$page" | grep -q "^\.TH VELMORA .* $version\"" || fail "$page does not carry version $version"
+        zcat "$stage/$page" | grep "^\.TH VELMORA .* $version\"" >/dev/null || fail "$page does not carry version $version"
     fi
 fi
 

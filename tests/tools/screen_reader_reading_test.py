@@ -7,6 +7,7 @@ to lines as Orca 43 (Debian 12) and Orca 48 (Debian 13) write them, with no Orca
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, sys.argv.pop(1))
 import checks  # noqa: E402
 import orca_log  # noqa: E402

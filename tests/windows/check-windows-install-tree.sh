@@ -55,7 +55,9 @@ while IFS= read -r file; do
     stamp=$(pe_time_date_stamp "$stage/$file")
     ((stamp == 0 || stamp == epoch)) \
         || fail "$file: TimeDateStamp $stamp is neither 0 nor SOURCE_DATE_EPOCH $epoch"
-    if "$objdump" -h "$stage/$file" | grep -q ' \.debug_'; then
+    # grep reads the whole table: leaving at the first match could end objdump with SIGPIPE,
+    # which pipefail would read as no debug section.
+    if "$objdump" -h "$stage/$file" | grep ' \.debug_' >/dev/null; then
         fail "$file keeps debug sections"
     fi
 done < <(cd "$stage" && find . \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./||' | sort)

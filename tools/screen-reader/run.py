@@ -65,7 +65,7 @@ def outside(program, window_oracle):
         with open(os.path.join(work, "oracle"), "w") as oracle:
             subprocess.run([window_oracle], stdout=oracle, check=True)
         xvfb, display = start_xvfb(work)
-        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-u", os.path.abspath(__file__),
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-u", "-B", os.path.abspath(__file__),
                                     "--in-session", work, program], env=dict(os.environ, DISPLAY=display),
                                    stdout=subprocess.PIPE, text=True, bufsize=1)
         for line in session.stdout:

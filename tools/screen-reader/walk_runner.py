@@ -74,7 +74,7 @@ class Walk:
         elif step[0] == "note":
             self.note(step[1])
         elif step[0] == "probe":
-            probe = subprocess.run([sys.executable, os.path.join(HERE, "tree_probe.py"), self.fill(step[1]),
+            probe = subprocess.run([sys.executable, "-B", os.path.join(HERE, "tree_probe.py"), self.fill(step[1]),
                                     str(self.program_pid)], capture_output=True, text=True)
             self.tree += (probe.stdout + probe.stderr).splitlines()
         else:
