@@ -65,8 +65,11 @@ def outside(program, window_oracle):
         with open(os.path.join(work, "oracle"), "w") as oracle:
             subprocess.run([window_oracle], stdout=oracle, check=True)
         xvfb, display = start_xvfb(work)
+        # The session is told of its X server, to say what became of it if openbox cannot start.
+        environment = dict(os.environ, DISPLAY=display, SCREEN_READER_XVFB_PID=str(xvfb.pid),
+                           SCREEN_READER_XVFB_LOG=os.path.join(work, "xvfb.log"))
         session = subprocess.Popen(["dbus-run-session", "--", sys.executable, "-u", "-B", os.path.abspath(__file__),
-                                    "--in-session", work, program], env=dict(os.environ, DISPLAY=display),
+                                    "--in-session", work, program], env=environment,
                                    stdout=subprocess.PIPE, text=True, bufsize=1)
         for line in session.stdout:
             # The AT-SPI registry, started by the session bus, greets on the bus's output.

@@ -64,10 +64,24 @@ def start_openbox(log_path):
     print(f"openbox did not start: in 20 s on {os.environ.get('DISPLAY')} no _NET_SUPPORTING_WM_CHECK on the root"
           f" window; openbox {state}; obxprop's last answer: status {seen.returncode}, "
           f"{len(seen.stdout.splitlines())} properties, its errors: {seen.stderr.strip() or 'none'}; "
-          "openbox's output:", file=sys.stderr)
+          f"the X server {x_server_state()}; openbox's output:", file=sys.stderr)
     sys.stderr.write(open(log_path).read())
+    print("the X server's output:", file=sys.stderr)
+    sys.stderr.write(open(os.environ["SCREEN_READER_XVFB_LOG"], errors="replace").read())
     stop(openbox)
     sys.exit(1)
+
+
+def x_server_state():
+    """Whether the X server the session was given still runs."""
+    pid = int(os.environ["SCREEN_READER_XVFB_PID"])
+    try:
+        os.kill(pid, 0)
+        return f"(Xvfb, process {pid}) still runs"
+    except ProcessLookupError:
+        return f"(Xvfb, process {pid}) has ended"
+    except PermissionError:
+        return f"(Xvfb, process {pid}) runs as another user"
 
 
 def configure_speech_dispatcher(synthesiser):
