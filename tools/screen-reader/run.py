@@ -24,6 +24,7 @@ import judge
 import limits
 import walk
 from oracle import Oracle
+from session import stop as session_stop
 from walk_runner import Walk
 
 
@@ -79,8 +80,8 @@ def outside(program, window_oracle):
         return session.wait()
     finally:
         if xvfb is not None:
-            xvfb.kill()
-            xvfb.wait()
+            # Asked, not killed: a killed X server leaves its lock file and socket behind.
+            session_stop(xvfb)
         keep_orca_logs(work)
         shutil.rmtree(work, ignore_errors=True)
 
