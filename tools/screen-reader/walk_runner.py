@@ -78,10 +78,10 @@ class Walk:
                                     str(self.program_pid)], capture_output=True, text=True)
             self.tree += (probe.stdout + probe.stderr).splitlines()
         else:
-            self.press(*step, pacer)
+            self.press(pacer, *step)
         return None
 
-    def press(self, key, times, what, pacer):
+    def press(self, pacer, key, times, what, how=None):
         if key.startswith("menu:"):
             # A menu's keys as xdotool takes them: "Alt+F" is alt+f.
             key = self.oracle.designed(f"{format(self.names['main'])}.{key[5:]}.keys").lower()
@@ -89,7 +89,10 @@ class Walk:
         for _ in range(times):
             since = pacer.key_is_pressed()
             session.press(key)
-            pacer.settle(since)
+            if (how or {}).get("paced", True):
+                pacer.settle(since)
+            else:
+                time.sleep(max(0.0, since + self.key_seconds - time.monotonic()))
 
     def heard(self):
         with open(self.orca_log, errors="replace") as log:
