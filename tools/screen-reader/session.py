@@ -73,15 +73,24 @@ def start_openbox(log_path):
 
 
 def x_server_state():
-    """Whether the X server the session was given still runs."""
+    """Whether the X server the session was given still runs, and where its display's sockets
+    are: the socket file is this root's own, the abstract socket (which clients try first) the
+    whole machine's, whichever root's X server holds it."""
     pid = int(os.environ["SCREEN_READER_XVFB_PID"])
     try:
         os.kill(pid, 0)
-        return f"(Xvfb, process {pid}) still runs"
+        state = f"(Xvfb, process {pid}) still runs"
     except ProcessLookupError:
-        return f"(Xvfb, process {pid}) has ended"
-    except PermissionError:
-        return f"(Xvfb, process {pid}) runs as another user"
+        state = f"(Xvfb, process {pid}) has ended"
+    number = os.environ.get("DISPLAY", ":").lstrip(":").split(".")[0]
+    socket = f"/tmp/.X11-unix/X{number}"
+    try:
+        abstract = any(line.split()[-1] == "@" + socket for line in open("/proc/net/unix") if line.split())
+    except OSError:
+        abstract = None
+    return (f"{state}, its socket file {socket} {'is there' if os.path.exists(socket) else 'is missing'}, "
+            f"the abstract socket {'is listed' if abstract else 'is not listed' if abstract is False else 'cannot be read'}"
+            " in /proc/net/unix")
 
 
 def configure_speech_dispatcher(synthesiser):
