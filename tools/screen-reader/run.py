@@ -19,6 +19,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 import judge
 import limits
@@ -37,8 +38,7 @@ def start_xvfb(work):
                              "-noreset"], pass_fds=[writing], stdout=subprocess.DEVNULL,
                             stderr=open(os.path.join(work, "xvfb.log"), "w"))
     os.close(writing)
-    ready, _, _ = select.select([reading], [], [], 10)
-    display = os.read(reading, 64).decode().strip() if ready else ""
+    display = read_line(reading, 10)
     os.close(reading)
     if not display:
         print("Xvfb did not start:", file=sys.stderr)
@@ -46,6 +46,20 @@ def start_xvfb(work):
         xvfb.kill()
         sys.exit(1)
     return xvfb, ":" + display.splitlines()[0]
+
+
+def read_line(descriptor, seconds):
+    """The first line written to the descriptor, up to its newline, within the time. Xvfb writes
+    the number and the newline apart: a reader gone after the number ends it (it cannot write the
+    newline, a fatal error), and its display is then free for another X server of the machine."""
+    deadline, text = time.monotonic() + seconds, b""
+    while b"\n" not in text and time.monotonic() < deadline:
+        ready, _, _ = select.select([descriptor], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(descriptor, 64) if ready else b""
+        if not chunk:
+            break
+        text += chunk
+    return text.decode().strip() if b"\n" in text else ""
 
 
 def keep_orca_logs(work):

@@ -78,10 +78,11 @@ def x_server_state():
     whole machine's, whichever root's X server holds it."""
     pid = int(os.environ["SCREEN_READER_XVFB_PID"])
     try:
-        os.kill(pid, 0)
-        state = f"(Xvfb, process {pid}) still runs"
-    except ProcessLookupError:
-        state = f"(Xvfb, process {pid}) has ended"
+        # The third field of its stat is its state: Z, ended and not yet waited for.
+        ended = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        ended = True
+    state = f"(Xvfb, process {pid}) {'has ended' if ended else 'still runs'}"
     number = os.environ.get("DISPLAY", ":").lstrip(":").split(".")[0]
     socket = f"/tmp/.X11-unix/X{number}"
     try:
