@@ -19,9 +19,8 @@
 # in FILE.keys. Exits 1 when a phrase the walk expects was not spoken, 2 when the program
 # or the record of the design is missing. Speech is on, but no synthesiser runs: nothing is
 # played, only logged. Each key waits until the accessibility bus is quiet and Orca and the
-# program answer on it, at most KEY_SECONDS (2; two keys of the menus wait all of it, and
-# tools/screen-reader/walk.py says why); on a busy machine KEY_SECONDS=4 lets each key wait up
-# to four. ORCA_READY_SECONDS (60) bounds the wait for Orca to start.
+# program answer on it, at most KEY_SECONDS (2); on a busy machine KEY_SECONDS=4 lets each
+# key wait up to four. ORCA_READY_SECONDS (60) bounds the wait for Orca to start.
 # The windows, and their texts, come from the tests' record of the design, as
 # build/tests/support/window_oracle_dump prints it (WINDOW_ORACLE=PROGRAM names another):
 # a window is found by its role and language, never by its class name.

@@ -29,7 +29,7 @@ def keys_never_pressed(walk_steps, rows_by_parts, oracle, orca_major):
     for step in walk_steps:
         if step[0] == "part":
             part, names = step[1], bindings(oracle, step[1])
-        elif len(step) >= 3 and isinstance(step[1], int):
+        elif len(step) == 3 and isinstance(step[1], int):
             pressed.add((part, step[2].format(**names)))
     followed = {(names["part"], row["note"].format(**names))
                 for row, names in rows_of(rows_by_parts, oracle, orca_major) if "note" in row}

@@ -10,10 +10,9 @@ slow to ask about it, under load: both send nothing while they work, and answeri
 would wait for that work only if the question arrived behind it. Each walk ends by saying the
 longest it saw from a key to the key's first message and the longest silence inside one key's
 exchange, and how often a message came after the bus had seemed quiet: those say how near the
-walk came to pressing a key too early. On a machine of 15 cores at load averages from 4 to 24, a
-key's first message came within 30 ms of it and no silence inside an exchange passed 25 ms: the
-half second of quiet is some twenty times either. Two keys of the menus' walk are not paced
-(walk.py says why)."""
+walk came to pressing a key too early. On a machine of 15 cores at load averages from 4 to 28, a
+key's first message came within 45 ms of it and no silence inside an exchange passed 65 ms: the
+half second of quiet is some eight times either."""
 import sys
 import threading
 import time

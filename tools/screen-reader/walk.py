@@ -18,8 +18,6 @@ A walk is a list of steps:
                                times; "menu:MENU" is the keys the record gives the main window's MENU.
                                Each press waits until the accessibility bus is quiet (pace.py), at
                                most KEY_SECONDS
-  (KEY, TIMES, NOTE, UNPACED)  ... and each press waits all of KEY_SECONDS, as every key did before
-                               keys were paced
   ("probe", TITLE)             asks AT-SPI for the application's children and menu keys
 Checks are (PARTS, ROWS): the rows, each a dict, checked for each part in turn. A row's "kind":
   said          PHRASE is heard as whole words in some utterance of the walk
@@ -82,16 +80,14 @@ FIRST_WALK = [
     END,
 ]
 
-UNPACED = {"paced": False}
-
 # In a main window, from its status line: Alt+Z, each menu of the bar by the keys the record of
 # the design gives it ("Alt+F"), the third from the second one open, F10, then the status line's
 # context menu by the Menu key and by Shift+F10.
-# The second menu and the third from it are not paced: paced, the third menu was not heard, nor
-# anything until F10, in 2 of 9 walks with Orca 43 on a machine at a load average near 20 (never
-# with Orca 48, never at a lighter load); the bus had been quiet, Orca and the program had
-# answered. Why is not known: with Orca 43 each key comes back to the program late, and Alt alone
-# closes an open menu (ui/workarounds/late_keys.cpp), so the floor stays where that race is.
+# With Orca 43 at a load average of 20 and more, the third menu, opened from the second, went
+# unheard, and nothing after it until F10, in about one walk of six: paced, and as often with the
+# two keys given all of KEY_SECONDS. With Orca 43 each key comes back to the program late, and Alt
+# alone closes an open menu (ui/workarounds/late_keys.cpp). A check that misses it walks again
+# in CI (.ci/run).
 MENUS_AND_CONTEXT_MENUS = [
     ("Tab", 1, "the status line"),
     ("alt+z", 1, "Alt+Z in the status line: types nothing"),
@@ -101,9 +97,9 @@ MENUS_AND_CONTEXT_MENUS = [
     ("menu:File1", 1, "{main.File1.keys}: the {main.File1.text} menu"),
     ("Escape", 1, "Escape: back on {main.File1.text} in the menu bar"),
     ("Escape", 1, "Escape: the menu bar lets go"),
-    ("menu:raitEvaluatoin1", 1, "{main.raitEvaluatoin1.keys}: the {main.raitEvaluatoin1.text} menu", UNPACED),
+    ("menu:raitEvaluatoin1", 1, "{main.raitEvaluatoin1.keys}: the {main.raitEvaluatoin1.text} menu"),
     ("menu:raitEvaluation1", 1,
-     "{main.raitEvaluation1.keys}, within the open menu: the {main.raitEvaluation1.text} menu", UNPACED),
+     "{main.raitEvaluation1.keys}, within the open menu: the {main.raitEvaluation1.text} menu"),
     ("Escape", 1, "Escape: back on {main.raitEvaluation1.text} in the menu bar"),
     ("Escape", 1, "Escape: the menu bar lets go"),
     ("F10", 1, "F10: the first menu"),

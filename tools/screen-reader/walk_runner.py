@@ -81,7 +81,7 @@ class Walk:
             self.press(pacer, *step)
         return None
 
-    def press(self, pacer, key, times, what, how=None):
+    def press(self, pacer, key, times, what):
         if key.startswith("menu:"):
             # A menu's keys as xdotool takes them: "Alt+F" is alt+f.
             key = self.oracle.designed(f"{format(self.names['main'])}.{key[5:]}.keys").lower()
@@ -89,10 +89,7 @@ class Walk:
         for _ in range(times):
             since = pacer.key_is_pressed()
             session.press(key)
-            if (how or {}).get("paced", True):
-                pacer.settle(since)
-            else:
-                time.sleep(max(0.0, since + self.key_seconds - time.monotonic()))
+            pacer.settle(since)
 
     def heard(self):
         with open(self.orca_log, errors="replace") as log:
