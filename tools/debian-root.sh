@@ -88,8 +88,8 @@ debian_root_run() {
         bash -c "cd /src && $1"
 }
 
-# Orca runs once per user, and processes inside are seen from outside: a screen reader's walk
-# in the root as nobody goes beside one of root's on the machine rather than after it.
+# A screen reader's walk as a user rather than root would: Orca runs once per user, and
+# processes inside are seen from outside, so it never waits for one of root's either.
 debian_root_run_as_nobody() {
     local home=/var/tmp/nobody
     mkdir -p "$debian_root$home"
