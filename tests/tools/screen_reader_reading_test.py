@@ -85,6 +85,25 @@ class Reading(unittest.TestCase):
         self.assertEqual(checks.heard_after(heard, "English", "F10: the first menu"), ["    Exit.", "    late."])
         self.assertEqual(checks.heard_after(heard, "Spanish", "F10: the first menu"), ["    Salir."])
 
+    def test_a_windows_activation_under_a_context_menu_fails_its_check(self):
+        row = {"kind": "no activation after", "check": "{part}: no activation under the context menu",
+               "note": "the Menu key: the context menu"}
+        activated = "    <a window activated>"
+        cases = [
+            ("none", [], "ok: "),
+            ("one as it opens", [activated], "HEARD: "),
+            ("one as it closes", ["[Escape: back]", activated], "HEARD: "),
+            ("one after the key after next is the next window's", ["[Escape: back]", "[Tab: on]", activated],
+             "ok: "),
+        ]
+        for name, after_the_key, verdict in cases:
+            with self.subTest(name):
+                sequence = ["--- English: keys", activated, "[Menu: the Menu key: the context menu]"] + after_the_key
+                heard = checks.Heard(spoken=[], heard=[], walk=[], tree=[], activations=sequence)
+                lines = checks.check(row, heard, {"part": "English"})
+                self.assertEqual(len(lines), 1)
+                self.assertTrue(lines[0].startswith(verdict), lines[0])
+
 
 if __name__ == "__main__":
     unittest.main()

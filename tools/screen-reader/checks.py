@@ -10,10 +10,13 @@ class Heard:
     spoken  the utterances alone, each "    text"
     heard   the notes, utterances and languages in time order, as the walk is printed
     walk    the notes and utterances alone, in time order
-    tree    what the AT-SPI probes printed"""
+    tree    what the AT-SPI probes printed
+    activations  the notes and the windows' activations the accessibility bus carried, in time
+            order: what a screen reader is told, whether or not this one says it"""
 
-    def __init__(self, spoken, heard, walk, tree):
+    def __init__(self, spoken, heard, walk, tree, activations=()):
         self.spoken, self.heard, self.walk, self.tree = spoken, heard, walk, tree
+        self.activations = list(activations)
 
 
 def whole_words(utterance, phrase):
@@ -69,11 +72,12 @@ def after_frame(heard, part, frame):
     return lines
 
 
-def heard_after(heard, part, note):
+def heard_after(heard, part, note, sequence=None):
     """The utterances that followed the key noted so in one language's part of the keys' walk, up
-    to the key after next: on a busy machine Orca may speak a little after the next key was noted."""
+    to the key after next: on a busy machine Orca may speak a little after the next key was noted.
+    SEQUENCE is another list of notes and lines in time order to read instead (the activations)."""
     lines, within, left = [], False, 0
-    for line in heard.walk:
+    for line in heard.walk if sequence is None else sequence:
         if line.startswith(PART_NOTE):
             within, left = line.startswith(PART_NOTE + part + ": "), 0
         elif not within:
@@ -141,6 +145,10 @@ def check(row, heard, bindings):
         return [f"ok: {description}"] if count == 0 else [f"HEARD {count} times: {description} (/{fill['regex']}/)"]
     if kind in ("after", "line after", "none after"):
         return after(kind, fill, heard, bindings["part"])
+    if kind == "no activation after":
+        count = len(heard_after(heard, bindings["part"], fill["note"], heard.activations))
+        return [f"ok: {description}"] if count == 0 else [
+            f"HEARD: {description} (after [{fill['note']}]: {count} window activations on the accessibility bus)"]
     if kind == "in tree":
         line = f"{fill['title']}\t{fill['tree']}\t{fill['text']}"
         return verdict(any(line in entry for entry in heard.tree), description,

@@ -20,6 +20,7 @@ import time
 from gi.repository import Gio, GLib
 
 import bus
+import session
 
 QUIET_SECONDS = 0.5
 REPLIES = (Gio.DBusMessageType.METHOD_RETURN, Gio.DBusMessageType.ERROR)
@@ -37,7 +38,7 @@ class BusWatch:
         self.asker = bus.connect(address)
         self.monitor = bus.connect(address)
         own = (self.asker.get_unique_name(), self.monitor.get_unique_name())
-        self.activations = 0
+        self.activated = []  # the time of day of each window's activation, as notes have it
         self.key_pressed = self.longest_silence = self.to_first = 0.0
 
         def heard(_connection, message, incoming):
@@ -72,7 +73,7 @@ class BusWatch:
                 self.to_first = now - self.key_pressed
             self.last = now
             if (message.get_interface(), message.get_member()) == ("org.a11y.atspi.Event.Window", "Activate"):
-                self.activations += 1
+                self.activated.append(session.now())
 
     def deaf(self):
         """Whether the bus has closed the watch's connection: then nothing it hears can be trusted."""
@@ -97,7 +98,11 @@ class BusWatch:
 
     def activations_seen(self):
         with self.lock:
-            return self.activations
+            return len(self.activated)
+
+    def activations(self):
+        with self.lock:
+            return list(self.activated)
 
     def last_message(self):
         with self.lock:

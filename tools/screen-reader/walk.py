@@ -36,6 +36,9 @@ Checks are (PARTS, ROWS): the rows, each a dict, checked for each part in turn. 
                 matches REGEX ("after"), is exactly UTTERANCE ("line after"), or none holds TEXT
                 ("none after")
   in tree       the probe TITLE saw KIND ("child" or "binding") and TEXT
+  no activation after   between the key noted NOTE and the key after next, the accessibility bus
+                carried no window's activation: Orca says none for a window it holds as active
+                already, yet one sent under a context menu is one a screen reader may announce
 A row with "orca": 48 is checked on Orca 48 and later alone, with "orca": 43 before 48 alone:
 what Orca says differs between its generations (43 on Debian 12, 48 on Debian 13).
 """
@@ -258,12 +261,18 @@ CONTEXT_MENU_CHECKS = [
      "note": "the Menu key: the status line's context menu", "regex": FIRST_ITEM},
     {"kind": "none after", "check": "{part}: no window is announced over the Menu key's context menu, nor as it closes",
      "note": "the Menu key: the status line's context menu", "text": "{main.caption}"},
+    {"kind": "no activation after",
+     "check": "{part}: no window is activated on the accessibility bus under the Menu key's context menu, nor as it closes",
+     "note": "the Menu key: the status line's context menu"},
     {"kind": "line after", "check": "{part}: Escape from it says the status line again",
      "note": "the Menu key's context menu closes: back in the status line", "utterance": "{main.Edit1.name} text."},
     {"kind": "after", "check": "{part}: Shift+F10 opens the status line's context menu on its first item",
      "note": "Shift+F10: the status line's context menu", "regex": FIRST_ITEM},
     {"kind": "none after", "check": "{part}: no window is announced over Shift+F10's context menu, nor as it closes",
      "note": "Shift+F10: the status line's context menu", "text": "{main.caption}"},
+    {"kind": "no activation after",
+     "check": "{part}: no window is activated on the accessibility bus under Shift+F10's context menu, nor as it closes",
+     "note": "Shift+F10: the status line's context menu"},
     {"kind": "line after", "check": "{part}: Escape from it says the status line again",
      "note": "Shift+F10's context menu closes: back in the status line", "utterance": "{main.Edit1.name} text."},
 ]
@@ -273,6 +282,9 @@ DESCRIPTOR_CONTEXT_MENU_CHECKS = [
      "note": "Shift+F10: the descriptor's context menu", "regex": FIRST_ITEM},
     {"kind": "none after", "check": "{part}: no window is announced over a descriptor's context menu, nor as it closes",
      "note": "Shift+F10: the descriptor's context menu", "text": "{step.caption}"},
+    {"kind": "no activation after",
+     "check": "{part}: no window is activated on the accessibility bus under a descriptor's context menu, nor as it closes",
+     "note": "Shift+F10: the descriptor's context menu"},
     {"kind": "line after", "check": "{part}: Escape from it says the descriptor again",
      "note": "the descriptor's context menu closes: back in the descriptor", "utterance": "{step.Edit3.name} text."},
 ]

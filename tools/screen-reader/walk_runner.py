@@ -12,6 +12,8 @@ from oracle import bindings
 from pace import Pacer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# A window's activation as the accessibility bus carried it, among the walk's notes.
+ACTIVATED = "    <a window activated>"
 
 
 class Walk:
@@ -20,6 +22,7 @@ class Walk:
     def __init__(self, folder, logs_suffix, oracle, program):
         self.folder, self.suffix, self.oracle, self.program = folder, logs_suffix, oracle, program
         self.notes, self.tree, self.names, self.program_pid = [], [], None, None
+        self.activations = []
         self.key_seconds = float(os.environ.get("KEY_SECONDS") or 2)
         self.orca_log = os.path.join(folder, "orca.log")
 
@@ -46,6 +49,7 @@ class Walk:
             pacer.settle(time.monotonic())
             print(f"{self.suffix.strip('-') or 'first'} walk: {time.monotonic() - started:.0f} s, {pacer.account()}",
                   file=sys.stderr)
+            self.activations = [(at, ACTIVATED) for at in pacer.watch.activations()]
             pacer.watch.close()
             session.flush_orca_log(self.orca_log)
         finally:
@@ -96,4 +100,5 @@ class Walk:
             said, languages = orca_log.utterances_and_languages(log.read())
         return checks.Heard(spoken=[line for _, line in said],
                             heard=orca_log.in_time_order(self.notes, said, languages),
-                            walk=orca_log.in_time_order(self.notes, said), tree=self.tree)
+                            walk=orca_log.in_time_order(self.notes, said), tree=self.tree,
+                            activations=orca_log.in_time_order(self.notes, self.activations))
