@@ -46,9 +46,9 @@ class Designed:
             raise AttributeError(name)
         return Designed(self._oracle, self._path + "." + name)
 
-    def __format__(self, spec):
+    def __format__(self, format_spec):
         text = self._path if "." not in self._path else self._oracle.designed(self._path)
-        return format(text, spec)
+        return format(text, format_spec)
 
 
 def bindings(oracle, part):
